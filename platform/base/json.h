@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
+#include "platform/base/error.h"
+
+namespace platform {
+
+/// Objects keep the order of their keys.
+using Json = boost::json::value;
+using JsonObject = boost::json::object;
+using JsonArray = boost::json::array;
+
+/// A text that is no JSON, or a value of another kind than its reader needs.
+struct JsonError : Error {
+  using Error::Error;
+};
+
+enum class JsonSyntax {
+  Strict,
+  /// With comments and trailing commas, for files that people edit.
+  Relaxed,
+};
+
+/// Raises JsonError, with the line, for bad syntax, invalid UTF-8 or more than 100 levels.
+Json ParseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict);
+
+/// Without white space.
+std::string WriteJson(const Json& value);
+
+/// Each raises JsonError for a value of another kind.
+const JsonObject& AsObject(const Json& value);
+const JsonArray& AsArray(const Json& value);
+std::string_view AsText(const Json& value);
+bool AsBool(const Json& value);
+
+[[noreturn]] void ThrowJsonKindError(const Json& value, std::string_view expected);
+
+}  // namespace platform
