@@ -1,6 +1,8 @@
 #include "platform/graphics/camera.h"
 
+#include "platform/graphics/frame_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
 
 namespace platform {
 
@@ -22,5 +24,26 @@ Ref<Camera> Camera::Main() {
   }
   return nullptr;
 }
+
+Vector2Int Camera::SurfaceSize() const { return target ? target->Size() : Screen::Size(); }
+
+Matrix4x4 Camera::WorldToClip() const {
+  const Vector2Int size = SurfaceSize();
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+  const Vector2 half{orthographicSize * aspect, orthographicSize};
+  const Matrix4x4 lens =
+      orthographic
+          ? Matrix4x4::Orthographic({-half.x, -half.y, nearClip}, {half.x, half.y, farClip})
+          : Matrix4x4::Perspective(fieldOfView, aspect, nearClip, farClip);
+  const Quaternion turnBack = GetTransform()->Rotation().Inverse();
+  return lens *
+         Matrix4x4::FromPose(turnBack * -GetTransform()->Position(), turnBack, Vector3::One());
+}
+
+void Camera::Render() { FrameRenderer::Current().RenderNow(*this); }
+
+void Camera::OnEnable() { FrameRenderer::Current().cameras_.push_back(this); }
+
+void Camera::OnDisable() { std::erase(FrameRenderer::Current().cameras_, this); }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/texture.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/scene/behaviour.h"
 
 namespace platform {
@@ -13,6 +13,15 @@ class Camera final : public Behaviour {
   /// The first running camera whose object has the tag "main", or null.
   static Ref<Camera> Main();
 
+  /// In pixels: that of the target, or of the screen.
+  Vector2Int SurfaceSize() const;
+  /// Projects what it sees into the cube from -1 to 1.
+  Matrix4x4 WorldToClip() const;
+
+  /// Brings the target up to date now, whether the camera is running or not. The screen is drawn
+  /// only by frames.
+  void Render();
+
   /// Vertical, in degrees.
   float fieldOfView = 60;
   bool orthographic = false;
@@ -24,6 +33,22 @@ class Camera final : public Behaviour {
   Color backgroundColor = Color::Black();
   /// Null for the screen.
   Ref<RenderTarget> target;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class FrameRenderer;
+
+  struct Drawing {
+    DrawList list;
+    Ref<RenderTarget> target;
+    /// The target's, afterwards.
+    std::uint64_t revision = 0;
+  };
+
+  Drawing lastDrawing_;
 };
 
 }  // namespace platform

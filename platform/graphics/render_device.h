@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/graphics/texture.h"
+#include "platform/graphics/draw_list.h"
 
 namespace platform {
 
@@ -11,7 +11,13 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  /// Row by row from the bottom.
+  /// The screen shows the list until the next call.
+  virtual void Present(const DrawList& list) = 0;
+
+  /// A target is clear until it is first drawn into.
+  virtual void Draw(const DrawList& list, RenderTarget& target) = 0;
+
+  /// Row by row from the bottom, not multiplied by alpha.
   virtual std::vector<Color32> ReadPixels(RenderTarget& target) = 0;
 };
 

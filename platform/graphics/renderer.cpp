@@ -1,5 +1,7 @@
 #include "platform/graphics/renderer.h"
 
+#include "platform/graphics/frame_renderer.h"
+
 namespace platform {
 namespace {
 
@@ -16,6 +18,10 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
 }
 
 const Ref<Material>& Renderer::OwnMaterial() { return Unshare(material, copy_); }
+
+void MeshRenderer::OnEnable() { FrameRenderer::Current().renderers_.push_back(this); }
+
+void MeshRenderer::OnDisable() { std::erase(FrameRenderer::Current().renderers_, this); }
 
 void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) {
   type.Base<Component>().Field("mesh", &MeshFilter::mesh);

@@ -22,7 +22,11 @@ class Renderer : public Behaviour {
 };
 
 /// Draws the mesh of its object's MeshFilter.
-class MeshRenderer final : public Renderer {};
+class MeshRenderer final : public Renderer {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
 
 class MeshFilter final : public Component {
  public:

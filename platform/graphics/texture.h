@@ -56,13 +56,20 @@ class Texture : public Asset {
 
   int Width() const { return size_.x; }
   int Height() const { return size_.y; }
+  Vector2Int Size() const { return size_; }
+
+  /// Grows whenever its picture changes.
+  std::uint64_t Revision() const { return revision_; }
 
  protected:
   /// Raises ArgumentError unless both sides are from 1 to 16,384.
   Texture(int width, int height);
 
+  void AdvanceRevision() { ++revision_; }
+
  private:
   Vector2Int size_;
+  std::uint64_t revision_ = 0;
 };
 
 /// A texture with its pixels in memory. Changes to them are drawn once they are applied.
@@ -87,9 +94,7 @@ class Texture2D : public Texture {
   /// InvalidOperationError when none is active.
   void ReadActiveTarget(int x, int y);
 
-  void Apply() { ++revision_; }
-  /// Grows with each Apply.
-  std::uint64_t Revision() const { return revision_; }
+  void Apply() { AdvanceRevision(); }
 
   Picture ToPicture() const;
   Ref<Asset> Duplicate() const override;
@@ -99,16 +104,19 @@ class Texture2D : public Texture {
 
   TextureFormat format_;
   std::vector<Color32> pixels_;
-  std::uint64_t revision_ = 0;
 };
 
-/// A texture that is drawn into; its pixels are with the render device.
+/// A texture that is drawn into; its pixels are with the render device. It starts clear, and a
+/// temporary one is released like any asset: by destroying it or dropping its refs.
 class RenderTarget final : public Texture {
  public:
   RenderTarget(int width, int height, RenderTargetFormat format = RenderTargetFormat::Default)
       : Texture(width, height), format_(format) {}
 
   RenderTargetFormat Format() const { return format_; }
+
+  /// For whatever has drawn into it.
+  void MarkChanged() { AdvanceRevision(); }
 
   /// The one that read-back reads, or null. Frame thread only.
   static Ref<RenderTarget> Active();

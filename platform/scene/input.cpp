@@ -5,6 +5,12 @@ namespace platform {
 void Input::BeginFrame() {
   current_ = reported_;
   for (KeyState& state : reported_) state = {.held = state.held};
+  pointer_.swap(reportedPointer_);
+  reportedPointer_.clear();
+}
+
+void Input::ReportPointer(const PointerInput& input) {
+  Service<Input>::Get().reportedPointer_.push_back(input);
 }
 
 const Input::KeyState& Input::Current(Key key) {

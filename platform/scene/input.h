@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "platform/base/service.h"
+#include "platform/math/vector.h"
 
 namespace platform {
 
@@ -11,7 +14,20 @@ enum class Key {
   Escape,
 };
 
-/// The keys, as they were at the start of the frame. Frame thread only.
+/// One thing that the finger, or the mouse that stands in for it, has done.
+struct PointerInput {
+  enum class Kind { Down, Move, Up, Wheel };
+
+  Kind kind = Kind::Move;
+  /// In screen pixels from the lower left corner; outside the screen while a drag leaves it.
+  Vector2 position;
+  /// Of a wheel, in notches: positive to see what lies further up, or further left.
+  Vector2 scroll;
+
+  bool operator==(const PointerInput&) const = default;
+};
+
+/// The keys and the pointer, as they were at the start of the frame. Frame thread only.
 class Input {
  public:
   static bool IsHeld(Key key) { return Current(key).held; }
@@ -19,9 +35,13 @@ class Input {
   static bool WentDown(Key key) { return Current(key).wentDown; }
   static bool WentUp(Key key) { return Current(key).wentUp; }
 
+  /// All that was reported between the last frame and this one, in order.
+  static std::span<const PointerInput> Pointer() { return Service<Input>::Get().pointer_; }
+
   /// For the host: the change shows in the next frame. Repeats are ignored.
   static void ReportDown(Key key) { Report(key, true); }
   static void ReportUp(Key key) { Report(key, false); }
+  static void ReportPointer(const PointerInput& input);
 
   void BeginFrame();
 
@@ -34,6 +54,7 @@ class Input {
   static void Report(Key key, bool held);
 
   std::array<KeyState, 1> current_, reported_;
+  std::vector<PointerInput> pointer_, reportedPointer_;
   ServiceScope<Input> scope_{*this};
 };
 
