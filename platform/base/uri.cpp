@@ -1,5 +1,6 @@
 #include "platform/base/uri.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <boost/url/parse.hpp>
@@ -39,6 +40,17 @@ std::string Tidied(std::string_view text) {
   return tidy;
 }
 
+/// The library passes over letters behind a port's digits, which would let "host:443.evil" be
+/// "host".
+bool IsWholeAuthority(const boost::urls::url_view& parts, std::string_view text) {
+  const std::size_t start = text.find("//") + 2;
+  const std::string_view written = text.substr(start, text.find_first_of("/?#", start) - start);
+  std::string understood(parts.encoded_host());
+  if (parts.has_port()) understood += ":" + std::string(parts.port());
+  return written.substr(written.rfind('@') + 1) == understood &&
+         std::ranges::all_of(parts.port(), IsDigit);
+}
+
 }  // namespace
 
 Uri::Uri(std::string_view text) {
@@ -51,6 +63,7 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
   const std::string tidy = Tidied(text);
   const auto parts = boost::urls::parse_uri(tidy);
   if (!parts) return std::nullopt;
+  if (parts->has_authority() && !IsWholeAuthority(*parts, tidy)) return std::nullopt;
 
   Uri uri;
   uri.scheme_ = ToLower(std::string(parts->scheme()));

@@ -10,7 +10,8 @@ namespace platform {
 
 /// Describes a class, from its `static void Describe(TypeBuilder<T>&)` or from a free function of
 /// that name beside it. A class that only inherits a `Describe` gets that class as its base and no
-/// members of its own. Marks (NonPublic, Saved, or any value) follow a member's other arguments.
+/// members of its own, so one that others derive from should have its own.
+/// Marks (NonPublic, Saved, or any value) follow a member's other arguments.
 template <class T>
 class TypeBuilder {
  public:

@@ -27,6 +27,10 @@ void Drive(Instance owner, std::string_view path, float value) {
 
 }  // namespace
 
+void AnimationStateBehaviour::Describe(TypeBuilder<AnimationStateBehaviour>& type) {
+  type.Base<Asset>();
+}
+
 void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type) {
   type.Field("target", &AnimationTrack::target)
       .Field("member", &AnimationTrack::member)

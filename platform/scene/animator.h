@@ -16,6 +16,8 @@ class Animator;
 /// Attached to a state of an animator, and told what happens to that state.
 class AnimationStateBehaviour : public Asset {
  public:
+  static void Describe(TypeBuilder<AnimationStateBehaviour>& type);
+
   /// In every frame that the state is played. The time is 1 when it has played through once.
   virtual void OnStateUpdate(Animator& /*animator*/, float /*normalizedTime*/) {}
   virtual void OnStateExit(Animator& /*animator*/) {}

@@ -9,6 +9,8 @@ namespace platform {
 
 bool FiberHandle::IsRunning() const { return run_ && !run_->stopped; }
 
+void ScriptComponent::Describe(TypeBuilder<ScriptComponent>& type) { type.Base<Behaviour>(); }
+
 FiberHandle ScriptComponent::StartFiber(Fiber fiber) {
   if (!fiber) throw ArgumentError("There is no fiber to start");
   if (!Lifecycle::CanRun(*this)) {

@@ -29,6 +29,8 @@ class FiberHandle {
 /// when it is merely disabled.
 class ScriptComponent : public Behaviour {
  public:
+  static void Describe(TypeBuilder<ScriptComponent>& type);
+
   /// Runs the fiber to its first wait. On an inactive object it logs an error and starts nothing.
   FiberHandle StartFiber(Fiber fiber);
   /// A fiber that stops itself runs on to its next wait and ends there.

@@ -1,0 +1,140 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/date_time.h"
+#include "platform/base/format.h"
+#include "platform/base/json.h"
+#include "platform/base/parse.h"
+#include "platform/base/service.h"
+#include "platform/base/uri.h"
+#include "platform/picture/picture.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Side { Left = -1, Right = 1 };
+constexpr auto NamesOf(Side) { return EnumNames({{Side::Left, "Left"}, {Side::Right, "Right"}}); }
+
+constexpr Culture kDecimalComma{',', '.'};
+
+class TextForms : public testing::Test {
+ protected:
+  TextForms() {
+    setenv("TZ", "KST-9", 1);
+    tzset();
+  }
+
+  ServiceScope<const Culture> culture{Culture::Invariant()};
+};
+
+TEST_F(TextForms, FormatComposesItemsOfEveryKind) {
+  EXPECT_EQ(Format("{1}{0:D2} {{{2:X4}}} {3:f1}%", 7, "Lv.", 255, 33.333f), "Lv.07 {00FF} 33.3%");
+  EXPECT_EQ(Format("{0:D3} {1:X} {2:N1} {3:f0}", -5, std::int8_t{-1}, 1234567.89, -0.2),
+            "-005 FF 1,234,567.9 0");
+  EXPECT_EQ(Format("{0} {1} {2} {3} [{4}]", true, Side::Left, Side{3}, 0.1f, std::optional<int>()),
+            "True Left 3 0.1 []");
+  EXPECT_EQ(Format("[{0,4}|{0,-4}]", "한글"), "[  한글|한글  ]");
+  EXPECT_EQ(Format("{0:yyyy년 MM월 dd일 HH시 mm분}", DateTime(2024, 3, 9, 17, 5)),
+            "2024년 03월 09일 17시 05분");
+  EXPECT_EQ(Format(kDecimalComma, "{0:N2}", 1234.5), "1.234,50");
+  for (const char* malformed : {"{", "}", "{0", "{1}", "{-1}", "{a}", "{0:Q}", "{0:D100}"}) {
+    EXPECT_THROW(Format(malformed, 1), FormatError) << malformed;
+  }
+}
+
+TEST_F(TextForms, ErrorsTellTheirKindAndCause) {
+  EXPECT_EQ(ToText(IoError("outer", std::make_exception_ptr(FormatError("inner")))),
+            "IoError: outer ---> FormatError: inner");
+  EXPECT_EQ(ShortTypeName(typeid(std::pair<Side, DateTime::Fields>)), "pair<Side, Fields>");
+}
+
+TEST_F(TextForms, ParsersTakeWholeTextsOnly) {
+  EXPECT_EQ(TryParse<int>(" +42\n"), 42);
+  for (const char* bad : {"", "+", "+-1", "1 2", "1.0", "0x1", "2147483648"}) {
+    EXPECT_FALSE(TryParse<int>(bad)) << bad;
+  }
+  EXPECT_EQ(TryParse<double>("-1,234.5e1"), -12345);
+  EXPECT_EQ(TryParse<float>("1.234,5", kDecimalComma), 1234.5f);
+  EXPECT_FALSE(TryParse<float>("1.5,3"));
+  EXPECT_EQ(TryParse<bool>(" tRUE "), true);
+  EXPECT_THROW(Parse<bool>("1"), FormatError);
+  EXPECT_THROW(Parse<std::uint8_t>("256"), OverflowError);
+}
+
+TEST_F(TextForms, InvalidUtf8BecomesReplacementMarks) {
+  EXPECT_EQ(utf8::Encode(utf8::Decode("aé한😀")), "aé한😀");
+  EXPECT_EQ(utf8::Decode("\xC0\xAF-\xED\xA0\x80-\xEA\xB0"),
+            U"\uFFFD\uFFFD-\uFFFD\uFFFD\uFFFD-\uFFFD\uFFFD");
+}
+
+TEST_F(TextForms, DateTimesAreReadInEveryFormAndKeepTheirKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2024-02-29", "2024-02-29T00:00:00"},
+      {"2024-02-29T23:59:58.123456789Z", "2024-02-29T23:59:58.1234567Z"},
+      {"2024-02-29T20:00:00.50-03:30", "2024-03-01T08:30:00.5+09:00"},
+      {"0001-01-01T00:00:00+14:00", "0001-01-01T09:00:00+09:00"},
+      {"12/31/9999 23:59:59", "9999-12-31T23:59:59"},
+      {"Sun, 06 Nov 1994 08:49:37 GMT", "1994-11-06T08:49:37Z"},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", "1994-11-06T08:49:37Z"}};
+  for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::Parse(text).ToIso8601(), written);
+  for (const char* bad : {"", "2023-02-29", "0000-01-01", "2024-01-01T24:00", "2024-01-01T10:00+9",
+                          "Sun, 06 Foo 1994 08:49:37 GMT"}) {
+    EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
+  }
+}
+
+TEST_F(TextForms, DateTimesCountTicksWithinTheirRange) {
+  const DateTime epoch(1970, 1, 1);
+  EXPECT_EQ(epoch.Ticks(), 621'355'968'000'000'000);
+  EXPECT_EQ((epoch + 1500ms).ToString("ddd, dd MMM yyyyMMddHHmmssfff"),
+            "Thu, 01 Jan 19700101000001500");
+  EXPECT_EQ(epoch.ToUniversalTime(), epoch - 9h);
+  EXPECT_THROW(DateTime() - TimeSpan(1), OutOfRangeError);
+  EXPECT_THROW(epoch + TimeSpan::max(), OutOfRangeError);
+}
+
+TEST_F(TextForms, UrisAreNormalisedButKeepTheirPath) {
+  const Uri uri("HTTPS://Host.Example:443//api/한 x?a=%41&b=[%#top");
+  EXPECT_EQ(uri.ToString(), "https://host.example//api/%ED%95%9C%20x?a=%41&b=%5B%25#top");
+  EXPECT_EQ(uri.Port(), 443);
+  EXPECT_EQ(Uri("http://user@[::1]:81").Authority(), "[::1]:81");
+  EXPECT_EQ(Uri("http://a/b/c?q").Resolve("../d e")->ToString(), "http://a/d%20e");
+  EXPECT_FALSE(Uri("https://a.example@evil.example/").HasSameOrigin(Uri("https://a.example/")));
+  for (const char* bad : {"", "/path", "http://", "http://a b/", "http://a:99999/", "http://a:x/",
+                          "http://a:80.evil.example/"}) {
+    EXPECT_FALSE(Uri::TryParse(bad)) << bad;
+  }
+}
+
+TEST_F(TextForms, EachEscapingKeepsItsOwnCharacters) {
+  EXPECT_EQ(EscapeData("a b/c&é~"), "a%20b%2Fc%26%C3%A9~");
+  EXPECT_EQ(EscapeUri("a b/c&%"), "a%20b/c&%25");
+  EXPECT_EQ(EscapeForm("a b+"), "a+b%2B");
+  EXPECT_EQ(Unescape("%C3%a9+%zz%4"), "é+%zz%4");
+}
+
+TEST_F(TextForms, JsonKeepsKeyOrderAndRefusesWhatIsMalformed) {
+  EXPECT_EQ(WriteJson(ParseJson(R"({"b": [1, "한"], "a": null})")), R"({"b":[1,"한"],"a":null})");
+  EXPECT_THAT([] { ParseJson("{\n\n  oops}"); },
+              testing::ThrowsMessage<JsonError>(testing::HasSubstr("line 3")));
+  for (const std::string& bad : {std::string(), std::string("[1,]"), std::string("{} x"),
+                                 std::string("\"\xFF\""), std::string(100'000, '[')}) {
+    EXPECT_THROW(ParseJson(bad), JsonError);
+  }
+}
+
+TEST(Picture, SurvivesPngAndIsRefusedWhenDamagedOrAbsurd) {
+  const Picture picture{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
+  const std::string png = EncodePng(picture);
+  EXPECT_EQ(DecodePicture(png), picture);
+  EXPECT_THROW(DecodePicture(png.substr(0, png.size() - 20)), FormatError);
+  EXPECT_THROW(DecodePicture("\xFF\xD8\xFF\xE0 not really"), FormatError);
+  EXPECT_THROW(DecodePicture(EncodePng({9000, 1, std::vector<std::uint8_t>(36000)})), FormatError);
+}
+
+}  // namespace
+}  // namespace platform
