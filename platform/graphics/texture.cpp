@@ -33,20 +33,26 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
   type.Base<Asset>().Mark(AssetLoader{LoadTexture});
 }
 
-Texture::Texture(int width, int height) : size_{width, height} {
+void Texture::SetSize(int width, int height) {
   constexpr int kLongestSide = 16384;
   if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide) {
     throw ArgumentError(Format("No texture can be {0} x {1} pixels", width, height));
   }
+  size_ = {width, height};
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : Texture(width, height), format_(format), pixels_(static_cast<std::size_t>(width) * height) {}
 
-Texture2D::Texture2D(const Picture& picture) : Texture2D(picture.width, picture.height) {
-  if (picture.rgba.size() != Pixels().size_bytes()) {
+Texture2D::Texture2D(const Picture& picture) : Texture2D(1, 1) { Load(picture); }
+
+void Texture2D::Load(const Picture& picture) {
+  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+  if (picture.rgba.size() != count * sizeof(Color32)) {
     throw ArgumentError("The picture's size does not match its pixels");
   }
+  SetSize(picture.width, picture.height);
+  pixels_.resize(count);
   CopyUpsideDown(picture.rgba.data(), pixels_.data(), Width(), Height());
 }
 

@@ -62,8 +62,9 @@ class Texture : public Asset {
   std::uint64_t Revision() const { return revision_; }
 
  protected:
-  /// Raises ArgumentError unless both sides are from 1 to 16,384.
-  Texture(int width, int height);
+  /// Both raise ArgumentError unless each side is from 1 to 16,384.
+  Texture(int width, int height) { SetSize(width, height); }
+  void SetSize(int width, int height);
 
   void AdvanceRevision() { ++revision_; }
 
@@ -98,6 +99,10 @@ class Texture2D : public Texture {
 
   Picture ToPicture() const;
   Ref<Asset> Duplicate() const override;
+
+ protected:
+  /// Takes on the picture's size and pixels.
+  void Load(const Picture& picture);
 
  private:
   void Put(std::int64_t x, std::int64_t y, Color32 color);
