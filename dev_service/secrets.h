@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dev_service {
+
+/// 128 random bits in hexadecimal.
+std::string RandomToken();
+
+/// SHA-256 in hexadecimal.
+std::string Digest(std::string_view text);
+
+/// Two PEM files.
+struct Identity {
+  std::filesystem::path certificate, privateKey;
+};
+
+/// The self-signed identity of localhost that is kept in `folder`, made now if there is none.
+Identity ObtainIdentity(const std::filesystem::path& folder);
+
+}  // namespace dev_service
