@@ -26,7 +26,7 @@ class Shader final : public Asset {
   /// The same id for the same name, for the life of the process. Frame thread only.
   static ShaderPropertyId PropertyId(std::string_view name);
 
-  /// Read when the shader is first drawn with.
+  /// Set it before the shader is first drawn with.
   std::string source;
 };
 

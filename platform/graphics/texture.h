@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -61,16 +62,21 @@ class Texture : public Asset {
   /// Grows whenever its picture changes.
   std::uint64_t Revision() const { return revision_; }
 
+  /// For a render device: tells textures apart, and expires with this one's memory.
+  std::weak_ptr<const void> Identity() const { return identity_; }
+
  protected:
   /// Both raise ArgumentError unless each side is from 1 to 16,384.
   Texture(int width, int height) { SetSize(width, height); }
   void SetSize(int width, int height);
+  Texture(const Texture& other) : Asset(other), size_(other.size_) {}
 
   void AdvanceRevision() { ++revision_; }
 
  private:
   Vector2Int size_;
   std::uint64_t revision_ = 0;
+  std::shared_ptr<const void> identity_ = std::make_shared<char>();
 };
 
 /// A texture with its pixels in memory. Changes to them are drawn once they are applied.
