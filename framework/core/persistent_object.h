@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/prelude.h"
+#include "platform/scene/scene_object.h"
+
+namespace ZAvedureve {
+
+/// How the framework makes an object of its own on demand: announced in the log, and kept across
+/// scene loads.
+Ref<SceneObject> CreatePersistentObject(std::string name);
+
+}  // namespace ZAvedureve

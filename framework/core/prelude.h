@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {}
+
+namespace ZAvedureve {
+
+using namespace platform;
+
+}  // namespace ZAvedureve

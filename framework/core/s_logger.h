@@ -1,0 +1,188 @@
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/core/nullable.h"
+#include "platform/base/event.h"
+#include "platform/base/format.h"
+#include "platform/scene/engine_object.h"
+
+namespace ZAvedureve {
+
+enum class SLogType : std::int32_t { Development, Debug, Info, Warning, Error };
+
+constexpr auto NamesOf(SLogType) {
+  return ConsecutiveNames("Development", "Debug", "Info", "Warning", "Error");
+}
+
+/// A tag or a message of any type, which becomes text only when somebody asks. It refers to its
+/// value, so it is for arguments only.
+class LogValue : public FormatArgument {
+ public:
+  template <class T>
+  LogValue(const T& value)  // NOLINT(google-explicit-constructor)
+      : FormatArgument(value), missing_(ZAvedureve::IsMissing(value)) {
+    if constexpr (std::derived_from<T, std::exception>) exception_ = &value;
+  }
+
+  bool IsMissing() const { return missing_; }
+  /// The value itself when it is an exception, else null.
+  const std::exception* AsException() const { return exception_; }
+
+ private:
+  bool missing_;
+  const std::exception* exception_ = nullptr;
+};
+
+/// A ref or a pointer to an engine object: what a line can be about.
+template <class T>
+concept LogContext = std::convertible_to<T, Ref<EngineObject>> && !std::is_null_pointer_v<T>;
+
+/// Something to log to. The forms without a tag use its own.
+class ILog {
+ public:
+  virtual ~ILog() = default;
+
+  virtual std::string Tag() const = 0;
+  virtual void SetTag(std::string tag) = 0;
+
+  virtual void Log(SLogType level, const LogValue& message) = 0;
+  virtual void Log(SLogType level, std::string_view tag, const LogValue& message) = 0;
+  virtual void LogFormat(SLogType level, std::string_view format,
+                         std::span<const FormatArgument> arguments) = 0;
+  virtual void Exception(std::string_view tag, const std::exception& error) = 0;
+
+  void Debug(const LogValue& message) { Log(SLogType::Debug, message); }
+  void Debug(std::string_view tag, const LogValue& message) { Log(SLogType::Debug, tag, message); }
+  void DebugFormat(std::string_view format, const auto&... arguments) {
+    Compose(SLogType::Debug, format, arguments...);
+  }
+
+  void Warn(const LogValue& message) { Log(SLogType::Warning, message); }
+  void Warn(std::string_view tag, const LogValue& message) { Log(SLogType::Warning, tag, message); }
+  void WarnFormat(std::string_view format, const auto&... arguments) {
+    Compose(SLogType::Warning, format, arguments...);
+  }
+
+  void Error(const LogValue& message) { Log(SLogType::Error, message); }
+  void Error(std::string_view tag, const LogValue& message) { Log(SLogType::Error, tag, message); }
+  void ErrorFormat(std::string_view format, const auto&... arguments) {
+    Compose(SLogType::Error, format, arguments...);
+  }
+
+  void Exception(const std::exception& error) { Exception(Tag(), error); }
+  /// A null `error` raises NullReferenceError.
+  void Exception(const std::exception_ptr& error) { Exception(Tag(), error); }
+  void Exception(std::string_view tag, const std::exception_ptr& error);
+
+ protected:
+  void Compose(SLogType level, std::string_view format, const auto&... arguments) {
+    LogFormat(level, format,
+              std::array<FormatArgument, sizeof...(arguments)>{FormatArgument(arguments)...});
+  }
+};
+
+/// Hands the lines that pass the process's filter to its handlers, and writes nowhere itself. A
+/// filtered line is never turned into text. An error out of a handler goes on to whoever logged.
+/// Any thread.
+class SLogger final : public ILog {
+ public:
+  /// Lines below this level are dropped.
+  static inline std::atomic<SLogType> logType = SLogType::Info;
+
+  // These hear every logger, after its own handlers; exceptions do not reach `onError`. They are
+  // never destroyed, because threads log while the process exits.
+  static inline auto& onError = *new Event<std::string_view, std::string_view>;
+  static inline auto& onException = *new Event<std::string_view, const std::exception&>;
+
+  static bool Passes(SLogType level) { return logType.load(std::memory_order_relaxed) <= level; }
+  static bool IsDevelopment() { return Passes(SLogType::Development); }
+  static bool IsDebug() { return Passes(SLogType::Debug); }
+  static bool IsInfo() { return Passes(SLogType::Info); }
+  static bool IsWarning() { return Passes(SLogType::Warning); }
+
+  /// Straight to the console, past the filter and the handlers, and without a stack trace.
+  static void RawLog(std::string_view message);
+  static void RawLog(std::string_view tag, std::string_view message);
+
+  /// A text is its own tag, an engine object gives its name, a type its short name, and anything
+  /// else the short name of its type. A missing source raises NullReferenceError.
+  template <class Source>
+  static std::string TagOf(const Source& source);
+
+  /// Tagged as TagOf says; an engine object also becomes the context.
+  template <class Source>
+  explicit SLogger(const Source& source) : tag_(TagOf(source)) {
+    if constexpr (LogContext<Source>) context_ = source;
+  }
+  SLogger(std::string tag, Ref<EngineObject> context)
+      : tag_(std::move(tag)), context_(std::move(context)) {}
+
+  std::string Tag() const override;
+  void SetTag(std::string tag) override;
+
+  /// The object that lines are about, for handlers to read while they run.
+  Ref<EngineObject> Context() const;
+  void SetContext(Ref<EngineObject> context);
+
+  void Log(SLogType level, const LogValue& message) override;
+  void Log(SLogType level, std::string_view tag, const LogValue& message) override;
+  void LogFormat(SLogType level, std::string_view format,
+                 std::span<const FormatArgument> arguments) override;
+  void Exception(std::string_view tag, const std::exception& error) override;
+  using ILog::Exception;
+
+  void Develog(const LogValue& message) { Log(SLogType::Development, message); }
+  void Develog(std::string_view tag, const LogValue& message) {
+    Log(SLogType::Development, tag, message);
+  }
+  void DevelogFormat(std::string_view format, const auto&... arguments) {
+    Compose(SLogType::Development, format, arguments...);
+  }
+
+  void Info(const LogValue& message) { Log(SLogType::Info, message); }
+  void Info(std::string_view tag, const LogValue& message) { Log(SLogType::Info, tag, message); }
+  void InfoFormat(std::string_view format, const auto&... arguments) {
+    Compose(SLogType::Info, format, arguments...);
+  }
+
+  /// Level, tag and message.
+  Event<SLogType, std::string_view, const LogValue&> onLogging;
+
+ private:
+  mutable std::mutex mutex_;
+  std::string tag_;
+  Ref<EngineObject> context_;
+};
+
+template <class Source>
+std::string SLogger::TagOf(const Source& source) {
+  if (IsMissing(source)) throw NullReferenceError("There is nothing to name a logger after");
+  if constexpr (std::convertible_to<const Source&, std::string_view>) {
+    return ToText(source);
+  } else if constexpr (std::derived_from<Source, EngineObject> || std::same_as<Source, Type>) {
+    return source.Name();
+  } else if constexpr (std::same_as<Source, std::type_info>) {
+    return ShortTypeName(source);
+  } else if constexpr (Nullable<Source>) {
+    return TagOf(*source);
+  } else {
+    return ShortTypeName(typeid(source));
+  }
+}
+
+namespace SLoggerUtils {
+
+/// The calling thread's stack, from the caller of the logging classes outwards.
+std::string GetStackTrace();
+
+/// What follows the last line of `stack` that is a frame of the logging classes.
+std::string_view WithoutLoggingFrames(std::string_view stack);
+
+}  // namespace SLoggerUtils
+}  // namespace ZAvedureve

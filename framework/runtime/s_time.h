@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+#include "platform/scene/time.h"
+
+namespace ZAvedureve::STime {
+
+/// Seconds since the engine's start, whatever the time scale.
+inline float unscaledTime() { return Time::UnscaledNow(); }
+
+}  // namespace ZAvedureve::STime

@@ -1,0 +1,21 @@
+#include "framework/runtime/sf.h"
+
+#include "framework/core/persistent_object.h"
+#include "platform/scene/engine.h"
+
+namespace ZAvedureve {
+namespace {
+
+struct HiddenRoot {
+  Ref<Transform> transform;
+};
+
+}  // namespace
+
+Ref<Transform> SF::Hidden() {
+  Ref<Transform>& hidden = Engine::State<HiddenRoot>().transform;
+  if (!hidden) hidden = CreatePersistentObject("Hidden")->GetTransform();
+  return hidden;
+}
+
+}  // namespace ZAvedureve

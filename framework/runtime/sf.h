@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+#include "platform/scene/transform.h"
+
+namespace ZAvedureve::SF {
+
+/// The root under which the framework puts objects of its own. It is kept across scene loads, and
+/// made whenever there is none. Frame thread only.
+Ref<Transform> Hidden();
+
+}  // namespace ZAvedureve::SF
