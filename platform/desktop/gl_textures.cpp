@@ -1,6 +1,7 @@
 #include "platform/desktop/gl_textures.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/base/error.h"
 #include "platform/base/format.h"
@@ -22,6 +23,30 @@ Color32 OverAlpha(Color32 color) {
     return static_cast<std::uint8_t>(std::min((channel * 255 + color.a / 2) / color.a, 255));
   };
   return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+/// Averages the rows of a picture down to half their length, and gives them as columns, so that
+/// two calls make the next mipmap.
+std::vector<Color32> HalveAndTranspose(const std::vector<Color32>& pixels, int width) {
+  const int height = static_cast<int>(pixels.size()) / width, half = std::max(width / 2, 1);
+  std::vector<Color32> halved(static_cast<std::size_t>(half) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < half; ++x) {
+      // In a row of odd length, each new pixel covers one old one and a share of both neighbours.
+      const auto weights = width % 2 ? std::array{half - x, half, x + 1} : std::array{1, 1, 0};
+      const int total = weights[0] + weights[1] + weights[2];
+      const auto mix = [&](std::uint8_t Color32::*channel) {
+        int sum = total / 2;
+        for (int tap = 0; tap < 3; ++tap) {
+          sum += weights[tap] * (pixels[y * width + std::min(2 * x + tap, width - 1)].*channel);
+        }
+        return static_cast<std::uint8_t>(sum / total);
+      };
+      halved[x * height + y] = {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b),
+                                mix(&Color32::a)};
+    }
+  }
+  return halved;
 }
 
 }  // namespace
@@ -91,16 +116,30 @@ QOpenGLFramebufferObject& GlTextures::Framebuffer(const RenderTarget& target) {
 void GlTextures::Upload(const Texture2D& texture, Copy& copy) {
   staging_.resize(texture.Pixels().size());
   std::ranges::transform(texture.Pixels(), staging_.begin(), TimesAlpha);
-  gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.Height(), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, staging_.data());
+  UploadLevel(0, texture.Size(), staging_);
 
   // Mipmaps would blur glyphs, and cost a video more in each frame than they are worth.
-  const bool isStillPicture = !copy.revision && texture.Format() != TextureFormat::Alpha8;
+  const bool isStillPicture =
+      !copy.revision && texture.Format() != TextureFormat::Alpha8 && staging_.size() > 1;
   const bool hasMipmaps =
       isStillPicture && gl_.hasOpenGLFeature(QOpenGLFunctions::NPOTTextureRepeat);
-  if (hasMipmaps) gl_.glGenerateMipmap(GL_TEXTURE_2D);
+  if (hasMipmaps) UploadMipmaps(texture.Size(), staging_);
   SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   copy.revision = texture.Revision();
+}
+
+// Mesa's software driver takes 90 ms to prepare for its first glGenerateMipmap.
+void GlTextures::UploadMipmaps(Vector2Int size, std::vector<Color32> pixels) {
+  for (int level = 1; pixels.size() > 1; ++level) {
+    pixels = HalveAndTranspose(HalveAndTranspose(pixels, size.x), size.y);
+    size = {std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
+    UploadLevel(level, size, pixels);
+  }
+}
+
+void GlTextures::UploadLevel(int level, Vector2Int size, const std::vector<Color32>& pixels) {
+  gl_.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
 }
 
 void GlTextures::SetSampling(GLint whenScaledDown) {

@@ -41,6 +41,8 @@ class GlTextures {
 
   QOpenGLFramebufferObject& Framebuffer(const RenderTarget& target);
   void Upload(const Texture2D& texture, Copy& copy);
+  void UploadMipmaps(Vector2Int size, std::vector<Color32> pixels);
+  void UploadLevel(int level, Vector2Int size, const std::vector<Color32>& pixels);
   void SetSampling(GLint whenScaledDown);
 
   QOpenGLFunctions& gl_;

@@ -136,11 +136,18 @@ TEST_F(RenderingTest, ClipsAndMasksCutWhatIsDrawn) {
 }
 
 TEST_F(RenderingTest, APictureThatIsScaledDownIsAveragedWithoutDarkFringes) {
-  std::vector<Color32> stripes(256 * 256);
-  for (std::size_t at = 0; at < stripes.size(); at += 4) stripes[at] = kRed;
-  list.AddRectangle({TextureOf(256, 256, stripes)}, {0, 0, 19, 19});
+  // Every fourth column is drawn: red in the lower half, blue in the upper.
+  constexpr int kWidth = 500, kHeight = 301;
+  std::vector<Color32> stripes(kWidth * kHeight);
+  for (int at = 0; at < kWidth * kHeight; at += 4) {
+    stripes[at] = at / kWidth < kHeight / 2 ? kRed : kBlue;
+  }
+  list.AddRectangle({TextureOf(kWidth, kHeight, stripes)}, {0, 0, 33, 20});
   const Ref<Texture2D> picture = DrawAndRead();
-  for (int x = 0; x < 19; ++x) EXPECT_THAT(PixelAt(picture, x, 9), LooksLike({255, 0, 0, 64}));
+  for (int x = 0; x < 33; ++x) {
+    EXPECT_THAT(PixelAt(picture, x, 8), LooksLike({255, 0, 0, 64})) << x;
+    EXPECT_THAT(PixelAt(picture, x, 11), LooksLike({0, 0, 255, 64})) << x;
+  }
 }
 
 TEST_F(RenderingTest, CopyingRunsAShaderFileWithTheMaterialsProperties) {
