@@ -7,7 +7,9 @@
 #include <csignal>
 
 #include "platform/base/console.h"
+#include "platform/desktop/desktop_devices.h"
 #include "platform/desktop/gl_render_device.h"
+#include "platform/desktop/qt_picture.h"
 #include "platform/desktop/window.h"
 #include "platform/graphics/frame_renderer.h"
 #include "platform/scene/engine.h"
@@ -51,6 +53,7 @@ struct DesktopHost::Parts {
   Window window;
   GlRenderDevice renderDevice{window};
   ServiceScope<RenderDevice> renderDeviceScope{renderDevice};
+  DesktopDevices devices{window};
   ScopedSubscription onResized;
 };
 
@@ -84,11 +87,7 @@ void DesktopHost::Run() {
   if (!Application::IsQuitRequested()) loop.exec();
 }
 
-Picture DesktopHost::Screenshot() {
-  const QImage image = parts_->window.grab().toImage().convertToFormat(QImage::Format_RGBA8888);
-  return {
-      image.width(), image.height(), {image.constBits(), image.constBits() + image.sizeInBytes()}};
-}
+Picture DesktopHost::Screenshot() { return ToPicture(parts_->window.grab().toImage()); }
 
 std::size_t DesktopHost::TextureCount() const { return parts_->renderDevice.TextureCount(); }
 
