@@ -50,6 +50,8 @@ class Behaviour : public Component {
   virtual void OnParentChanged() {}
   /// Its object has gained or lost a child, or their order has changed.
   virtual void OnChildrenChanged() {}
+  /// A child of its object has been switched on or off, or has another size or pivot.
+  virtual void OnChildChanged() {}
 
  private:
   friend class Lifecycle;

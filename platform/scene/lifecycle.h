@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class Notice { RectChanged, ParentChanged, ChildrenChanged };
+enum class Notice { RectChanged, ParentChanged, ChildrenChanged, ChildChanged };
 
 /// Inside the engine: calls the behaviours' callbacks.
 ///

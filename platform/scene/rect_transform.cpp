@@ -65,6 +65,7 @@ void RectTransform::UpdateRect() {
     if (RectTransform* child = Children()[at]->AsRect()) child->UpdateRect();
   }
   Lifecycle::Notify(*this, Notice::RectChanged);
+  if (parent_) Lifecycle::Notify(*parent_, Notice::ChildChanged);
 }
 
 void RectTransform::UpdateAnchoredPosition() {

@@ -38,7 +38,9 @@ SceneObject& SceneObject::CreateIn(Scene& scene, Transform* parent, std::string 
 
 void SceneObject::SetActive(bool active) {
   if (std::exchange(activeSelf_, active) == active) return;
-  Lifecycle::RefreshActivity(std::array{&*GetTransform()});
+  Transform& transform = *GetTransform();
+  Lifecycle::RefreshActivity(std::array{&transform});
+  if (transform.parent_) Lifecycle::Notify(*transform.parent_, Notice::ChildChanged);
 }
 
 bool SceneObject::UpdateActivity() {
