@@ -1,6 +1,7 @@
 #include "platform/graphics/types.h"
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
@@ -11,8 +12,8 @@ namespace platform {
 
 void RegisterGraphicsTypes() {
   RegisterSceneTypes();
-  RegisterTypes<Texture2D, RenderTarget, Sprite, Mesh, Shader, Material, Camera, Light, TextMesh,
-                MeshFilter, MeshRenderer, DetailGroup>();
+  RegisterTypes<Texture2D, RenderTarget, Sprite, Font, Mesh, Shader, Material, Camera, Light,
+                TextMesh, MeshFilter, MeshRenderer, DetailGroup>();
 }
 
 }  // namespace platform

@@ -104,7 +104,8 @@ void Lifecycle::CloseGaps(std::size_t pass) {
 
 void Lifecycle::Notify(const Transform& transform, Notice notice) {
   static constexpr std::array kCallbacks = {&Behaviour::OnRectChanged, &Behaviour::OnParentChanged,
-                                            &Behaviour::OnChildrenChanged, &Behaviour::OnChildChanged};
+                                            &Behaviour::OnChildrenChanged,
+                                            &Behaviour::OnChildChanged};
   const SceneObject* const object = transform.GetSceneObject().Get();
   if (!object || !object->IsActiveInHierarchy()) return;
   for (std::size_t at = 0; at < object->behaviours_.size(); ++at) {
