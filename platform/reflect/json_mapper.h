@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,10 @@
 
 namespace platform {
 
-/// Fills described objects from JSON.
+/// Marks a member that is left out when its object is written.
+struct JsonIgnore {};
+
+/// Fills described objects from JSON, and writes them.
 ///
 /// An object's keys name instance fields or properties exactly; other keys are skipped, and members
 /// that no key names keep their values. Lists are replaced. A number fits any number type that can
@@ -24,7 +28,15 @@ class JsonMapper {
   /// The way from the root to the value at which the last Read failed, as "rows[2].name".
   const std::string& FailedPath() const { return path_; }
 
+  /// A record as an object of its public and its saved members, a base's first; an enumeration as
+  /// its number, a reference as what it refers to. Raises JsonError for more than 100 levels and
+  /// for a number that is not finite.
+  Json Write(Instance value) { return WriteValue(value, 0); }
+
  protected:
+  /// Sees every value first, and gives what is written in its place, if anything.
+  virtual std::optional<Json> WriteSpecial(Instance value);
+
   /// Sees every value first; true when it has read it.
   virtual bool ReadSpecial(const Json& json, Instance target);
 
@@ -37,6 +49,9 @@ class JsonMapper {
  private:
   void ReadList(const JsonArray& json, Instance list);
   void ReadRecord(const Json& json, Instance record);
+
+  Json WriteValue(Instance value, int depth);
+  void WriteMembers(Instance record, const Type& type, int depth, JsonObject& json);
 
   std::string path_;
 };
