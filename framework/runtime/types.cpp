@@ -1,6 +1,12 @@
 #include "framework/runtime/types.h"
 
+#include "framework/runtime/application_callback.h"
+#include "framework/runtime/device_actions.h"
+#include "framework/runtime/fiber_helper.h"
+#include "framework/runtime/keyed_singletone.h"
+#include "framework/runtime/lazy_destroyer.h"
 #include "framework/runtime/s_behaviour.h"
+#include "framework/runtime/s_database.h"
 #include "platform/device/types.h"
 #include "platform/ui/types.h"
 
@@ -9,7 +15,10 @@ namespace ZAvedureve {
 void RegisterRuntimeTypes() {
   RegisterUiTypes();
   RegisterDeviceTypes();
-  RegisterTypes<SBehaviour>();
+  RegisterTypes<SBehaviour, SingletoneSceneObject, ReplacedSingletoneSceneObject,
+                SingletoneSceneObjectDestroy, KeepOnLoad, FiberHelper, LazyDestroyer,
+                ApplicationCallback, ApplicationQuit, LoadScene, LoadSceneIndex, OpenURL,
+                OpenMarket, SendEmail, SDatabase>();
 }
 
 }  // namespace ZAvedureve

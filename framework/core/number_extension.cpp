@@ -1,0 +1,31 @@
+#include "framework/core/number_extension.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "platform/base/format.h"
+
+namespace ZAvedureve::NumberExtension {
+
+int Sum(std::span<const int> values) {
+  return static_cast<int>(std::accumulate(values.begin(), values.end(), std::uint32_t{0}));
+}
+
+float Sum(std::span<const float> values) {
+  return std::accumulate(values.begin(), values.end(), 0.0f);
+}
+
+std::string ToRemainTime_MM_SS(float time) {
+  const int seconds = Truncate(time);
+  return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+}
+
+std::string ToRemainTime_Discarding_MM_SS_F(float time) {
+  return time > 60 ? ToRemainTime_MM_SS(time) : ToText(time, time > 10 ? "" : "f1");
+}
+
+bool EqualsEpsilon(float a, float b) {
+  return std::abs(a - b) < std::numeric_limits<float>::denorm_min();
+}
+
+}  // namespace ZAvedureve::NumberExtension

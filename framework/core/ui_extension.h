@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/prelude.h"
+#include "platform/ui/text.h"
+
+namespace ZAvedureve::UIExtension {
+
+/// A label that is not live is an error.
+inline void SetTexts(const std::vector<Ref<Text>>& labels, const std::string& text) {
+  for (const Ref<Text>& label : labels) label->SetText(text);
+}
+
+}  // namespace ZAvedureve::UIExtension
