@@ -15,7 +15,7 @@ Ref<SceneObject> SceneObjectMeantBy(const Ref<EngineObject>& object) {
 
 bool IsComplexActiveSelf(const Ref<EngineObject>& object) {
   if (const auto sceneObject = SceneObjectMeantBy(object)) return sceneObject->IsActiveSelf();
-  if (const auto group = object.As<CanvasGroup>()) return group->interactable;
+  if (const auto group = object.As<CanvasGroup>()) return group->IsInteractable();
   const auto behaviour = object.As<Behaviour>();
   return behaviour && behaviour->IsEnabled();
 }
@@ -24,7 +24,7 @@ void SetComplexActiveSelf(const Ref<EngineObject>& object, bool enable) {
   if (const auto sceneObject = SceneObjectMeantBy(object)) {
     sceneObject->SetActive(enable);
   } else if (const auto group = object.As<CanvasGroup>()) {
-    group->interactable = enable;
+    group->SetInteractable(enable);
   } else if (const auto behaviour = object.As<Behaviour>()) {
     behaviour->SetEnabled(enable);
   }
