@@ -34,6 +34,21 @@ TEST_F(Hierarchy, WorldValuesFollowAncestorsAndSurviveReparenting) {
   EXPECT_EQ(root->SiblingIndex(), 1);
 }
 
+TEST_F(Hierarchy, AParentHearsOfAChildThatIsSwitchedOrResizedButNotMoved) {
+  struct Watcher : ScriptComponent {
+    void OnChildChanged() override { ++changes; }
+    int changes = 0;
+  };
+  const auto watcher = NewObject("parent")->AddComponent<Watcher>();
+  const auto child =
+      NewObject("child", watcher, TransformKind::Rect)->GetComponent<RectTransform>();
+  child->SetAnchoredPosition({5, 5});
+  EXPECT_EQ(watcher->changes, 0);
+  child->SetSizeDelta({5, 5});
+  child->GetSceneObject()->SetActive(false);
+  EXPECT_EQ(watcher->changes, 2);
+}
+
 TEST_F(Hierarchy, RectanglesFollowTheirAnchors) {
   struct Watcher : ScriptComponent {
     void OnRectChanged() override { ++changes; }
