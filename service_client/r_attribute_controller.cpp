@@ -1,0 +1,85 @@
+#include "service_client/r_attribute_controller.h"
+
+#include <map>
+
+#include "service_client/json_members.h"
+#include "service_client/r_app.h"
+
+namespace CVA {
+namespace {
+
+using namespace platform;
+
+AttributeMap ReadAttributes(const JsonObject& object) {
+  AttributeMap attributes;
+  for (const auto& entry : object) {
+    Utils::Read(entry.value(), attributes.emplace_back(entry.key(), "").second);
+  }
+  return attributes;
+}
+
+JsonObject ToJson(const AttributeMap& attributes) {
+  JsonObject object;
+  for (const auto& [key, value] : attributes) object[key] = value;
+  return object;
+}
+
+}  // namespace
+
+RAttributeController::RAttributeController(RApp& app) : BaseController(app) { LoadCache(); }
+
+Task<CvCommonResult> RAttributeController::UpdateAsync(bool notEvent) {
+  return CommonAuthPostAsync("/api/Auth/Attributes", {{"appId", app_.AppId()}},
+                             std::bind_front(&RAttributeController::OnUpdated, this, notEvent));
+}
+
+Task<> RAttributeController::OnUpdated(bool notEvent, Body body) {
+  ApplyAttributes(ReadAttributes(AsObject(ParseJson(*body))), notEvent);
+  co_return;
+}
+
+void RAttributeController::ApplyAttributes(const AttributeMap& attr, bool notEvent) {
+  const AttributeMap older = std::exchange(attributes_, attr);
+  if (!notEvent && onChanged.HasSubscribers()) ValidateAttributLists(older, attr);
+  SaveCache();
+}
+
+void RAttributeController::ValidateAttributLists(const AttributeMap& older,
+                                                 const AttributeMap& newer) {
+  const std::map<std::string, std::string> before(older.begin(), older.end()),
+      after(newer.begin(), newer.end());
+  for (const auto& [key, value] : older) {
+    if (!after.contains(key)) {
+      onChanged.Raise(*this, ChangedType::Removed, key, value);
+    } else if (after.at(key) != value) {
+      onChanged.Raise(*this, ChangedType::Updated, key, after.at(key));
+    }
+  }
+  for (const auto& [key, value] : newer) {
+    if (!before.contains(key) || before.at(key) != value) {
+      onChanged.Raise(*this, ChangedType::Added, key, value);
+    }
+  }
+}
+
+std::optional<std::string> RAttributeController::StoreKEY() const {
+  return "cva.attrs" + app_.Key();
+}
+
+void RAttributeController::SaveCache() {
+  WriteCache([this] {
+    app_.Client().SaveCookie();
+    return WriteJson(ToJson(attributes_));
+  });
+}
+
+void RAttributeController::LoadCache() {
+  ReadCache([this](std::string_view text) {
+    const Json cached = ParseJson(text);
+    JsonObject merged = ToJson(attributes_);
+    for (const auto& entry : AsObject(cached)) merged[entry.key()] = entry.value();
+    attributes_ = ReadAttributes(merged);
+  });
+}
+
+}  // namespace CVA
