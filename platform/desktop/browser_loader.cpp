@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLoggingCategory>
 
 #include <unistd.h>
 
@@ -11,9 +12,14 @@
 namespace platform {
 
 BrowserLoader::BrowserLoader(QWidget& window) : window_(window) {
-  // The sandbox cannot run as root. This is said now, before the app's threads read the
-  // environment.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The environment is set now, before the app has threads that read it.
+  const bool sandboxCanRun = geteuid() != 0;
+  if (!sandboxCanRun) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The browser's own log reports a failed handshake even for a certificate that is then accepted.
+  if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
+  }
+  QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 }
 
 std::unique_ptr<Browser> BrowserLoader::Open(const WebViewOptions& options) {

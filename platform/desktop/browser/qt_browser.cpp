@@ -109,6 +109,9 @@ QtBrowser::QtBrowser(QWidget& window, const WebViewOptions& options) : window_(w
   connect(&page_, &QWebEnginePage::renderProcessTerminated, this,
           [this] { Report(Kind::Error, "The page's process has ended"); });
 
+  // The cookie store, which every load waits for, starts only once a page is shown or used.
+  page_.runJavaScript({});
+
   view_.setPage(&page_);
   view_.setContextMenuPolicy(Qt::PreventContextMenu);
   view_.setAttribute(Qt::WA_NoMousePropagation);

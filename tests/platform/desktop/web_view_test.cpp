@@ -65,7 +65,6 @@ class BrowserTest : public WindowTest {
                       .onError = Note("error"),
                       .onHttpError = Note("http"),
                       .onScriptMessage = Note("script")});
-    view->SetVisible(true);
   }
   ~BrowserTest() override { qunsetenv("SSL_CERT_FILE"); }
 
@@ -146,6 +145,8 @@ TEST_F(BrowserTest, ReportsErrorsAndGoesBack) {
 TEST_F(BrowserTest, KeepsItsMarginsThroughAResizeAndGoesWithItsComponent) {
   view->SetMargins({.left = 10, .top = 20, .right = 30, .bottom = 40});
   Visit("green");
+  EXPECT_TRUE(ShowsGreenIn({}));
+  view->SetVisible(true);
   EXPECT_TRUE(ShowsGreenIn({10, 40, 365, 660}));
   TheWindow().resize(500, 400);
   EXPECT_TRUE(ShowsGreenIn({10, 40, 460, 340}));
