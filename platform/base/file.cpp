@@ -15,11 +15,6 @@
 namespace platform {
 namespace {
 
-[[noreturn]] void ThrowLastError(std::string_view verb, const std::filesystem::path& path) {
-  const std::string reason = std::generic_category().message(errno);
-  throw IoError(Format("Cannot {0} {1}: {2}", verb, path.string(), reason));
-}
-
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = TEMP_FAILURE_RETRY(write(file, bytes.data(), bytes.size()));
@@ -31,15 +26,28 @@ bool WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
+void ThrowLastFileError(std::string_view verb, const std::filesystem::path& path) {
+  const int error = errno;
+  const std::string reason = std::generic_category().message(error);
+  const std::string message = Format("Cannot {0} {1}: {2}", verb, path.string(), reason);
+  if (error == ENOENT) throw FileNotFoundError(message);
+  throw IoError(message);
+}
+
+bool FileExists(const std::filesystem::path& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) ThrowLastError("read", path);
+  if (file < 0) ThrowLastFileError("read", path);
   const ScopeExit closer([file] { close(file); });
 
   std::string bytes;
   std::array<char, 16384> chunk;
   while (const ssize_t count = TEMP_FAILURE_RETRY(read(file, chunk.data(), chunk.size()))) {
-    if (count < 0) ThrowLastError("read", path);
+    if (count < 0) ThrowLastFileError("read", path);
     bytes.append(chunk.data(), count);
   }
   return bytes;
@@ -48,7 +56,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
   std::string draft = path.string() + ".XXXXXX";
   const int file = mkostemp(draft.data(), O_CLOEXEC);
-  if (file < 0) ThrowLastError("write", path);
+  if (file < 0) ThrowLastFileError("write", path);
   const ScopeExit cleaner([&] {
     close(file);
     unlink(draft.c_str());
@@ -57,7 +65,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, File
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
   if (fchmod(file, mode) != 0 || !WriteAll(file, bytes) || fsync(file) != 0 ||
       rename(draft.c_str(), path.c_str()) != 0) {
-    ThrowLastError("write", path);
+    ThrowLastFileError("write", path);
   }
 }
 

@@ -4,7 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/error.h"
+
 namespace platform {
+
+struct FileNotFoundError : IoError {
+  using IoError::IoError;
+};
+
+/// Raises what `errno` tells of an attempt to `verb` a file: FileNotFoundError or another IoError.
+[[noreturn]] void ThrowLastFileError(std::string_view verb, const std::filesystem::path& path);
+
+/// False also for a folder, and for a path that cannot be looked at.
+bool FileExists(const std::filesystem::path& path);
 
 /// A file's bytes. Raises IoError.
 std::string ReadFile(const std::filesystem::path& path);
