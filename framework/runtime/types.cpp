@@ -7,6 +7,7 @@
 #include "framework/runtime/lazy_destroyer.h"
 #include "framework/runtime/s_behaviour.h"
 #include "framework/runtime/s_database.h"
+#include "framework/runtime/static_leak_checker.h"
 #include "platform/device/types.h"
 #include "platform/ui/types.h"
 
@@ -18,7 +19,7 @@ void RegisterRuntimeTypes() {
   RegisterTypes<SBehaviour, SingletoneSceneObject, ReplacedSingletoneSceneObject,
                 SingletoneSceneObjectDestroy, KeepOnLoad, FiberHelper, LazyDestroyer,
                 ApplicationCallback, ApplicationQuit, LoadScene, LoadSceneIndex, OpenURL,
-                OpenMarket, SendEmail, SDatabase>();
+                OpenMarket, SendEmail, SDatabase, StaticLeakChecker>();
 }
 
 }  // namespace ZAvedureve

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "framework/core/prelude.h"
+#include "framework/runtime/formats/bytes.h"
+#include "platform/base/error.h"
+
+namespace ZAvedureve {
+
+/// Stands for a byte array, which it shares. Without one, its operations raise NullReferenceError.
+struct ByteBinary {
+  ByteBinary() = default;
+  ByteBinary(std::shared_ptr<Bytes> bytes)  // NOLINT(google-explicit-constructor)
+      : data(std::move(bytes)) {}
+  operator std::shared_ptr<Bytes>() const { return data; }  // NOLINT(google-explicit-constructor)
+
+  /// Raises OutOfRangeError.
+  std::uint8_t& operator[](int index) const { return Array()[CheckedIndex(index, Array().size())]; }
+  int Length() const { return static_cast<int>(Array().size()); }
+
+  std::shared_ptr<Bytes> data;
+
+ private:
+  Bytes& Array() const {
+    if (!data) throw NullReferenceError("The ByteBinary has no data");
+    return *data;
+  }
+};
+
+}  // namespace ZAvedureve

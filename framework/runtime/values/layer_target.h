@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+#include "platform/reflect/type.h"
+
+namespace ZAvedureve {
+
+/// A layer mask as a component's setting.
+struct LayerTarget {
+  static void Describe(TypeBuilder<LayerTarget>& type) { type.Field("value", &LayerTarget::value); }
+
+  constexpr LayerTarget(int mask = 0) : value(mask) {}  // NOLINT(google-explicit-constructor)
+  constexpr operator int() const { return value; }      // NOLINT(google-explicit-constructor)
+
+  int value;
+};
+
+}  // namespace ZAvedureve

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+#include "platform/scene/transform.h"
+
+namespace ZAvedureve {
+
+/// A position that is fixed, or that follows a transform for as long as that is live.
+struct PosVector3 {
+  static void Describe(TypeBuilder<PosVector3>& type);
+
+  Vector3 Position() const;
+
+  /// Lets go of the target.
+  void Set(Vector3 fixed);
+  /// Keeps `position` to fall back on.
+  void Set(Ref<Transform> followed, bool local);
+
+  Vector3 position;
+  Ref<Transform> target;
+  /// Whether the target's local position counts, rather than its world position.
+  bool useLocal = false;
+};
+
+}  // namespace ZAvedureve

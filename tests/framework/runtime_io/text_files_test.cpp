@@ -1,0 +1,230 @@
+#include <map>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "framework/runtime/formats/file_helper.h"
+#include "framework/runtime/formats/properties.h"
+#include "framework/runtime/formats/simple_text_parser.h"
+#include "log_capture.h"
+#include "platform/base/service.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
+
+namespace ZAvedureve {
+namespace {
+
+using namespace std::string_literals;
+using namespace testing;
+namespace fs = std::filesystem;
+
+class TextFiles : public Test {
+ protected:
+  tests::TemporaryFolder folder;
+  const fs::path file = folder.Path() / "file";
+  tests::LogCapture log;
+};
+
+using PropertiesFile = TextFiles;
+using DictionaryFile = TextFiles;
+
+Properties Loaded(const std::string& bytes) {
+  std::istringstream stream(bytes);
+  Properties properties;
+  properties.Load(stream);
+  return properties;
+}
+
+Properties Awkward() {
+  Properties properties;
+  properties.SetString("이름", "한글 😀 é");
+  properties.SetString("breaks", "a\r\nb\rc\t<&>]]>\\");
+  properties.SetString("blank", "  ");
+  properties.SetString("empty", "");
+  return properties;
+}
+
+TEST_F(PropertiesFile, SplitsLinesIntoKeyAndValue) {
+  const std::string cases[][3] = {
+      {"a b", "a", "b"},         {"a \t= \fb ", "a", "b "},
+      {"a:=b", "a", "=b"},       {"a = = b", "a", "= b"},
+      {R"(a\ b=c)", "a b", "c"}, {R"(a\\=b\\n\q)", "a\\", "b\\nq"},
+      {"key", "key", ""},        {"!x=1", "!x", "1"},
+      {R"(\#k=1)", "#k", "1"},   {R"(a=\u00e9\uAC00\uD83D)", "a", "é가\uFFFD"},
+      {"a=\xE9", "a", "é"}};
+  for (const auto& [line, key, value] : cases) {
+    EXPECT_THAT(Loaded(line), ElementsAre(Pair(key, value))) << line;
+  }
+
+  EXPECT_THAT(Loaded("a=1\r  indented=1\n=x\r\n\n#c:\\users\\\nb=2\na=3"),
+              ElementsAre(Pair("a", "3"), Pair("b", "2")));
+}
+
+TEST_F(PropertiesFile, AByteOrderMarkChoosesTheEncoding) {
+  for (const std::string& bytes :
+       {"\xEF\xBB\xBFk=가"s, "\xFF\xFEk\0=\0\0\xAC"s, "\xFE\xFF\0k\0=\xAC\0"s,
+        "\xFF\xFE\0\0k\0\0\0=\0\0\0\0\xAC\0\0"s, "\0\0\xFE\xFF\0\0\0k\0\0\0=\0\0\xAC\0"s}) {
+    EXPECT_THAT(Loaded(bytes), ElementsAre(Pair("k", "가")));
+  }
+}
+
+TEST_F(PropertiesFile, ABadEscapeEndsTheLoadAndAMissingFileIsLogged) {
+  for (const std::string bad : {R"(b=\u12)", R"(\u12=34)", R"(b=\u12G4)", R"(b=\u-123)", "b=\\"}) {
+    Properties properties;
+    EXPECT_THROW(properties.Load(folder.Write("file", "a=1\n" + bad + "\nc=3")), FormatError);
+    EXPECT_THAT(properties, ElementsAre(Pair("a", "1"))) << bad;
+  }
+
+  fs::remove(file);
+  EXPECT_THAT(Properties(file), ElementsAre());
+  EXPECT_THAT(log.Take(),
+              ElementsAre("SLog: [Properties Load] File Not Found '" + file.string() + "'"));
+}
+
+TEST_F(PropertiesFile, SavesEscapedLinesThatLoadBack) {
+  Properties properties = Awkward();
+  properties.SetString("#k:", "!=\f\x7F");
+  properties.Save(file, " x=1 y\n\nsecond");
+
+  const std::string text = ReadFile(file);
+  EXPECT_THAT(Split(text, '\n'),
+              ElementsAre("#\\ x\\=1 y\r", "#second\r", MatchesRegex("#[0-9].*\r"),
+                          "\\uC774\\uB984=\\uD55C\\uAE00\\ \\uD83D\\uDE00\\ \\u00E9\r",
+                          "breaks=a\\r\\nb\\rc\\t<&>]]>\\\\\r", "blank=\\ \\ \r", "empty=\r",
+                          "\\#k\\:=\\!\\=\\f\\u007F\r", ""));
+  EXPECT_THAT(Properties(file), ElementsAreArray(properties));
+  EXPECT_THROW(properties.Save(folder.Path() / "missing/file"), IoError);
+}
+
+TEST_F(PropertiesFile, TypedValuesFallBackOnTheDefault) {
+  const Culture comma{.decimalSeparator = ',', .groupSeparator = '.'};
+  const ServiceScope<const Culture> scope(comma);
+  Properties properties = Loaded("word=true\ntwo=2");
+  properties.SetLong("long", 1LL << 40);
+  properties.SetFloat("float", 1.5f);
+  properties.SetBool("on", true);
+
+  EXPECT_EQ(properties["float"], "1,5");
+  EXPECT_EQ(properties.GetFloat("float"), 1.5f);
+  EXPECT_EQ(properties.GetLong("long"), 1LL << 40);
+  EXPECT_EQ(properties.GetInt("long", 7), 7);
+  EXPECT_TRUE(properties.GetBool("on"));
+  EXPECT_FALSE(properties.GetBool("two", true));
+  EXPECT_FALSE(properties.GetBool("word", false));
+  EXPECT_TRUE(properties.GetBool("word", true));
+
+  properties.Clear();
+  EXPECT_FALSE(properties.Contains("on"));
+  EXPECT_EQ(properties.GetString("on", "other"), "other");
+  EXPECT_THROW(properties["on"], KeyNotFoundError);
+}
+
+TEST_F(PropertiesFile, XmlRoundTripsAndRefusesWhatIsNotWellFormed) {
+  Awkward().SaveToXML(file);
+  const std::string saved = ReadFile(file);
+  EXPECT_THAT(saved, HasSubstr("<Properties>\n  <이름>한글 😀 é</이름>"));
+  Properties properties;
+  properties.LoadToXML(file);
+  EXPECT_THAT(properties, ElementsAreArray(Awkward()));
+
+  for (const char* line : {"1st=a", "a\\ b=c", "a><b=c", "a=\\u0000"}) {
+    EXPECT_THROW(Loaded(line).SaveToXML(file), FormatError) << line;
+  }
+  EXPECT_EQ(ReadFile(file), saved);
+
+  properties.Clear();
+  properties.LoadToXML(folder.Write("file", "<r><!--c--><a>x<b>y</b><![CDATA[<]]></a></r>"));
+  for (const char* text : {"", "<r><a>1</b></r>", "<r><a>1</a>", "<r/><r/>"}) {
+    EXPECT_THROW(properties.LoadToXML(folder.Write("file", text)), FormatError) << text;
+  }
+  EXPECT_THAT(properties, ElementsAre(Pair("a", "xy<")));
+}
+
+TEST_F(TextFiles, OnlyReadAllTextSkipsThePreamble) {
+  const fs::path deep = folder.Path() / "a/b/file";
+  EXPECT_THROW(FileHelper::WriteAllText(deep, ""), IoError);
+  FileHelper::WriteAllText(deep, "가\n\nb\rc\r\n", TextEncoding::Utf8, /*folderCheck=*/true);
+  EXPECT_EQ(FileHelper::ReadAllText(deep), "가\n\nb\rc\r\n");
+  EXPECT_THAT(FileHelper::ReadAllLines(deep), ElementsAre("\uFEFF가", "b", "c"));
+  EXPECT_THAT(FileHelper::ReadAllText(Bytes{0xEF, 0xBB}), StartsWith("\uFFFD"));
+
+  FileHelper::WriteAllText(deep, "é가", TextEncoding::Latin1);
+  EXPECT_THAT(FileHelper::ReadAllBytes(deep), ElementsAre(0xE9, '?'));
+  EXPECT_THROW(FileHelper::ReadAllBytes(file), FileNotFoundError);
+  EXPECT_THROW(FileHelper::OpenRead(file), FileNotFoundError);
+  EXPECT_THROW(FileHelper::WriteAllText("/dev/full", "lost"), IoError);
+
+  EXPECT_EQ(FileHelper::GetDirectoryName(R"(a\b\c)"), "a/b");
+  EXPECT_EQ(FileHelper::GetDirectoryName("file.txt"), "file.txt");
+}
+
+TEST_F(TextFiles, AsynchronousReadsEndTheirTask) {
+  folder.Write("file", "a\nb");
+  const auto text = FileHelper::ReadAllTextAsync(file);
+  const auto lines = FileHelper::ReadAllLinesAsync(file);
+  const auto missing = FileHelper::ReadAllBytesAsync(folder.Path() / "missing");
+  ASSERT_TRUE(tests::WaitUntil(
+      [&] { return text.IsCompleted() && lines.IsCompleted() && missing.IsCompleted(); }));
+  EXPECT_EQ(text.Result(), "a\nb");
+  EXPECT_THAT(lines.Result(), ElementsAre("a", "b"));
+  EXPECT_THROW(missing.Result(), FileNotFoundError);
+}
+
+TEST_F(TextFiles, CopyToDirReplacesFilesAndLogsThoseThatFail) {
+  folder.Write("tree/sub/new", "1");
+  folder.Write("tree/old", "2");
+  folder.Write("tree/blocked", "3");
+  folder.Write("tree2/old", "stale");
+  folder.Write("tree2/blocked/kept", "4");
+
+  FileHelper::CopyToDir(folder.Path() / "tree", folder.Path() / "tree2");
+  EXPECT_EQ(ReadFile(folder.Path() / "tree2/sub/new"), "1");
+  EXPECT_EQ(ReadFile(folder.Path() / "tree2/old"), "2");
+  EXPECT_EQ(ReadFile(folder.Path() / "tree2/blocked/kept"), "4");
+  EXPECT_THAT(log.Take(), ElementsAre(AllOf(StartsWith("FileHelper: "), HasSubstr("blocked"))));
+  EXPECT_THROW(FileHelper::CopyToDir(file, folder.Path() / "tree2"), FileNotFoundError);
+}
+
+TEST_F(TextFiles, CopyToDirRefusesItsOwnSource) {
+  const fs::path tree = folder.Write("tree/only", "1").parent_path();
+  fs::create_directory_symlink(tree, folder.Path() / "link");
+  for (const char* destination : {"tree", "tree/", "tree/../tree", "tree/new/deeper", "link/new"}) {
+    EXPECT_THROW(FileHelper::CopyToDir(tree / "", folder.Path() / destination), ArgumentError)
+        << destination;
+  }
+  EXPECT_EQ(ReadFile(tree / "only"), "1");
+  EXPECT_FALSE(fs::exists(tree / "new"));
+}
+
+TEST_F(DictionaryFile, WhatIsWrittenReadsBack) {
+  const fs::path deep = folder.Path() / "new/file";
+  const std::map<int, std::string> written{{1, "a\tb"}, {2, "상"}};
+  SimpleTextParser::WriteFileDictionary(deep, written, "one\ntwo");
+  EXPECT_EQ(ReadFile(deep), "\xEF\xBB\xBF#one\n#two\r\n1\ta\tb\r\n2\t상\r\n");
+
+  for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16LittleEndian}) {
+    SimpleTextParser::WriteFileDictionary(deep, written, "", encoding);
+    EXPECT_THAT((SimpleTextParser::ReadFileDictionary<int, std::string>(deep, encoding)),
+                ElementsAre(Pair(1, "a\tb"), Pair(2, "상")));
+  }
+}
+
+TEST_F(DictionaryFile, ConvertsElementsInFileOrder) {
+  EXPECT_THAT((SimpleTextParser::ReadFileDictionary<int, float>(file)), IsEmpty());
+
+  folder.Write("file", "z\tyes\n#skipped\n\ny\tYes\nx\tTrue\nalone\nempty\t");
+  EXPECT_THAT((SimpleTextParser::ReadFileDictionary<std::string, bool>(file)),
+              ElementsAre(Pair("z", true), Pair("y", false), Pair("x", true), Pair("alone", false),
+                          Pair("empty", false)));
+
+  const auto read = [this](std::string_view text) {
+    return SimpleTextParser::ReadFileDictionary<std::uint8_t, float>(folder.Write("file", text));
+  };
+  EXPECT_THAT(read("255\t-1e2\n7"), ElementsAre(Pair(255, -100), Pair(7, 0)));
+  EXPECT_THROW(read("256\t1"), OverflowError);
+  EXPECT_THROW(read("1\tx"), FormatError);
+  EXPECT_THROW(read("1\t1\n01\t2"), ArgumentError);
+}
+
+}  // namespace
+}  // namespace ZAvedureve
