@@ -168,6 +168,23 @@ TEST_F(Drawing, MeshesAreBuiltOnlyWhenChangedAndInView) {
   EXPECT_EQ(hook->calls, 2);
 }
 
+TEST_F(Drawing, ALongListDrawsTheRowsInViewAndWhatSticksOutOfTheirNeighbours) {
+  Show(R"({"name": "View", "rect": {}, "components": [{"type": "Mask"}], "children": [
+    {"name": "List", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]},
+     "components": [{"type": "VerticalLayoutGroup", "controlsWidth": false, "controlsHeight": false}],
+     "children": [{"name": "Row", "rect": {}, "components": [{"type": "Image"}], "children": [
+       {"name": "Badge", "rect": {"sizeDelta": [10, 10], "anchoredPosition": [0, 120]},
+        "components": [{"type": "Image", "color": "#FF0000"}]}]}]}]})");
+  for (int row = 1; row < 200; ++row) Clone(Get("View/List/Row"), Get("View/List"));
+  Get("View/List")->SetAnchoredPosition({0, 15'050});
+  RunFrame();
+
+  // Two rows, then the badge of the row below them.
+  ASSERT_EQ(Drawn().Vertices().size(), 3 * 4);
+  EXPECT_TRUE(Near(BoxOf(Drawn().Vertices().first(8)), {153, 260, 100, 200}));
+  EXPECT_EQ(BoxOf(Drawn().Vertices().last(4)).Center().y, 330);
+}
+
 TEST_F(Drawing, AModifierMayMakeAndDestroyCanvases) {
   Show(R"({"name": "Image", "rect": {"sizeDelta": [40, 20]}, "components": [{"type": "Image"}],
            "children": [{"name": "Badge", "rect": {"sizeDelta": [10, 10], "anchoredPosition": [20, 10]}}]})");
