@@ -31,9 +31,7 @@ GlyphQuads FontAtlas::QuadsOf(std::span<const PlacedGlyph> glyphs) {
 }
 
 void FontAtlas::StartTexture(int side) {
-  texture_ = MakeAsset<Texture2D>(side, side);
-  // Clear black would darken the edges of glyphs that are scaled or turned.
-  texture_->SetPixels(std::vector(texture_->Pixels().size(), Color32{255, 255, 255, 0}));
+  texture_ = MakeAsset<Texture2D>(side, side, TextureFormat::Alpha8);
   known_.clear();
   next_ = {kGap, kGap};
   rowHeight_ = 0;

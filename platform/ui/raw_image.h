@@ -13,7 +13,8 @@ class RawImage : public Graphic {
   Ref<Texture> GetTexture() const override { return texture_; }
   void SetTexture(Ref<Texture> texture) { ChangeMesh(texture_, std::move(texture)); }
 
-  /// The part of the texture that is shown, in fractions of it.
+  /// The part of the texture that is shown, in fractions of it. Outside 0..1 the texture repeats,
+  /// at most 256 times on each axis.
   Rect UvRect() const { return uvRect_; }
   void SetUvRect(Rect rect) { ChangeMesh(uvRect_, rect); }
 

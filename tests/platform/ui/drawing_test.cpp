@@ -4,6 +4,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mesh_modifier.h"
+#include "platform/ui/raw_image.h"
 #include "ui_test.h"
 
 namespace platform {
@@ -124,6 +125,17 @@ TEST_F(Drawing, ImagesKeepTheirProportionsAndCanBeRound) {
   image->SetFillAmount(std::nanf(""));
   RunFrame();
   EXPECT_EQ(image->GetMesh().VertexCount(), 0);
+}
+
+TEST_F(Drawing, RawImagesRepeatAndMirrorTheirTexture) {
+  Show(R"({"name": "Raw", "rect": {},
+           "components": [{"type": "RawImage", "uvRect": [-0.5, 1, 2, -1]}]})");
+  const auto vertices = Get<RawImage>("Raw")->GetMesh().Vertices();
+  ASSERT_EQ(vertices.size(), 3 * 4);
+  EXPECT_EQ(BoxOf(vertices), Get("Raw")->GetRect());
+  EXPECT_EQ(BoxOf(vertices.first(4)), (Rect{-50, -50, 25, 100}));
+  EXPECT_EQ(BoxOf(vertices.first(4), &Vertex::uv), (Rect{0.5f, 0, 0.5f, 1}));
+  for (const Vertex& vertex : vertices) EXPECT_EQ(vertex.uv.y, vertex.position.y > 0 ? 0 : 1);
 }
 
 TEST_F(Drawing, CanvasesFollowTheScreenAndItsSafeArea) {
