@@ -12,6 +12,9 @@ add_compile_options(
   # No fused multiply-add, so that floats agree between x86 and ARM.
   -ffp-contract=off)
 
+# Stack traces find the names of functions among the exported symbols.
+add_link_options(-rdynamic)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout on a machine share one cache.

@@ -1,26 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
+#include <utility>
 
 #include "framework/core/prelude.h"
 
 namespace ZAvedureve::DelegateExtension {
 
-/// Calls a function unless it is empty; the result is then `fallback`.
-template <class Result, class... Parameters>
-requires(!std::is_void_v<Result>) Result
-    TryInvoke(const std::function<Result(Parameters...)>& function,
-              std::type_identity_t<Parameters>... arguments,
-              std::type_identity_t<Result> fallback) {
-  return function ? function(std::forward<Parameters>(arguments)...) : fallback;
-}
-
-/// The same, with the result type's default.
-template <class Result, class... Parameters>
-Result TryInvoke(const std::function<Result(Parameters...)>& function,
-                 std::type_identity_t<Parameters>... arguments) {
-  return function ? function(std::forward<Parameters>(arguments)...) : Result();
+/// Calls a function unless it is empty. The result is then the value given after the function's own
+/// arguments, or without one the result type's default.
+template <class Result, class... Parameters, class... Arguments>
+Result TryInvoke(const std::function<Result(Parameters...)>& function, Arguments&&... arguments) {
+  const auto invoke = [&function](Parameters... own, auto&&... fallback) -> Result {
+    return function ? function(std::forward<Parameters>(own)...) : Result(fallback...);
+  };
+  return invoke(std::forward<Arguments>(arguments)...);
 }
 
 /// Retired; use TryInvoke.

@@ -120,6 +120,22 @@ TEST(JsonMapper, FillsWhatIsNamedAndLeavesTheRest) {
   EXPECT_EQ(cat.kitten->legs, 2);
 }
 
+TEST(JsonMapper, WritesPublicMembersAndRefusesWhatJsonCannotHold) {
+  const auto cat = std::make_shared<Cat>();
+  cat->mood = Mood::Wild;
+  cat->path = {{0.1f, 2}};
+  cat->born = DateTime(2020, 1, 2);
+  EXPECT_EQ(JsonMapper().Write(Instance::Of(*cat)),
+            ParseJson(R"({"legs": 4, "double": 8, "readOnly": 8, "mood": 1, "kitten": null,
+                          "path": [{"x": 0.1, "y": 2.0}], "born": "2020-01-02T00:00:00"})"));
+
+  cat->kitten = cat;
+  EXPECT_THROW(JsonMapper().Write(Instance::Of(*cat)), JsonError);
+  cat->kitten = nullptr;
+  cat->path[0].x = std::numeric_limits<float>::infinity();
+  EXPECT_THROW(JsonMapper().Write(Instance::Of(*cat)), JsonError);
+}
+
 TEST(JsonMapper, RefusesValuesThatDoNotFitAndSaysWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"legs": 1.5})", "legs"},
