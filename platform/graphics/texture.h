@@ -15,6 +15,7 @@ namespace platform {
 enum class TextureFormat {
   Alpha8 = 1,
   ARGB4444 = 2,
+  RGB24 = 3,
   ARGB32 = 5,
   RGB565 = 7,
   BGRA32 = 14,
