@@ -1,0 +1,122 @@
+#include <random>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "framework/tween_shortcuts/transform_shortcuts.h"
+#include "platform/scene/engine.h"
+
+namespace {
+
+using namespace ZAvedureve;
+
+constexpr float kFrameSeconds = 0.001f;
+constexpr Vector3 kGoal{1, 2, 3};
+
+/// From 1 to 2 seconds, so that the tweens are not all in the same half of their curve.
+float DurationOf(std::size_t index, std::size_t count) {
+  return 1 + static_cast<float>(index) / static_cast<float>(count);
+}
+
+/// The limit for the others: the arithmetic of a tween and nothing else.
+void PlainLoopFrame(benchmark::State& state) {
+  struct Record {
+    float start, duration;
+    Vector3 from, difference, value;
+  };
+  std::vector<Record> records(state.range());
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    records[index] = {0, DurationOf(index, records.size()), {}, kGoal};
+  }
+
+  float now = 0;
+  for (auto _ : state) {
+    now = now < 1 ? now + kFrameSeconds : 0;
+    for (Record& record : records) {
+      const float d = 2 * Clamp01((now - record.start) / record.duration);
+      const float eased = d < 1 ? 0.5f * d * d : -0.5f * ((d - 1) * (d - 3) - 1);
+      record.value = record.from + record.difference * eased;
+    }
+    benchmark::DoNotOptimize(records.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(PlainLoopFrame)->Arg(10'000);
+
+/// An engine with so many transforms, each of which moves without end.
+class MovingScene {
+ public:
+  explicit MovingScene(int count) : keys_(count) {
+    STween::Initialize(count + 1);
+    for (int index = 0; index < count; ++index) {
+      transforms_.push_back(SceneObject::Create()->GetTransform());
+    }
+    for (int index = 0; index < count; ++index) Start(index);
+    RunFrame();
+  }
+
+  /// Stops and restarts tweens at random, until their order has nothing to do with their addresses.
+  void Churn() {
+    std::mt19937 random(1);
+    std::vector<std::size_t> stopped;
+    for (int round = 0; round < 20; ++round) {
+      stopped.clear();
+      for (std::size_t index = 0; index < keys_.size(); ++index) {
+        if (random() % 2 == 0) stopped.push_back(index);
+      }
+      for (const std::size_t index : stopped) keys_[index].Stop();
+      std::ranges::shuffle(stopped, random);
+      for (const std::size_t index : stopped) Start(index);
+    }
+    RunFrame();
+  }
+
+  void RunFrame() {
+    clock_.Advance(std::chrono::milliseconds(1));
+    engine_.RunFrame();
+  }
+
+ private:
+  void Start(std::size_t index) {
+    keys_[index] = STween::moveLocal(transforms_[index], {}, kGoal, DurationOf(index, keys_.size()))
+                       .EaseX2InOut()
+                       .Clamp();
+  }
+
+  ManualClock clock_;
+  Engine engine_{{}, clock_};
+  std::vector<Ref<Transform>> transforms_;
+  std::vector<STweenCK> keys_;
+};
+
+void TweenFrame(benchmark::State& state) {
+  MovingScene scene(static_cast<int>(state.range()));
+  const bench::AllocationCounter counter(state);
+  for (auto _ : state) scene.RunFrame();
+}
+BENCHMARK(TweenFrame)->Arg(10'000);
+
+void TweenFrameAfterChurn(benchmark::State& state) {
+  MovingScene scene(static_cast<int>(state.range()));
+  scene.Churn();
+  for (auto _ : state) scene.RunFrame();
+}
+BENCHMARK(TweenFrameAfterChurn)->Arg(10'000);
+
+/// A tween's whole life: its creation, two frames, and its completion callback.
+void TweenCreate(benchmark::State& state) {
+  MovingScene scene(0);
+  const Ref<Transform> transform = SceneObject::Create()->GetTransform();
+  benchmark::IterationCount completed = -1;
+  const auto live = [&] {
+    STween::moveLocal(transform, {}, kGoal, kFrameSeconds / 2).SetOnComplete([&] { ++completed; });
+    while (STween::PlayCount() > 0) scene.RunFrame();
+  };
+  live();
+
+  const bench::AllocationCounter counter(state);
+  for (auto _ : state) live();
+  if (completed != state.iterations()) state.SkipWithError("A tween did not complete");
+}
+BENCHMARK(TweenCreate);
+
+}  // namespace

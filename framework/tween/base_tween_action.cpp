@@ -1,0 +1,23 @@
+#include "framework/tween/base_tween_action.h"
+
+#include "framework/core/transform_extension.h"
+#include "platform/scene/scenes.h"
+
+namespace ZAvedureve::TweenAction {
+namespace {
+
+std::string TargetText(const Ref<EngineObject>& target) {
+  if (!target) return "Null";
+  const Ref<SceneMember> member = target.As<SceneMember>();
+  if (!member || !member->GetSceneObject()) return target->ToString();
+  return Format("{0}({1}.scene/{2})", target, member->GetSceneObject()->GetScene().Name(),
+                TransformExtension::Path(member->GetTransform()));
+}
+
+}  // namespace
+
+std::string BaseTweenAction::ToString() const {
+  return Format("{0}(Target:{1})", ShortTypeName(typeid(*this)), TargetText(Target()));
+}
+
+}  // namespace ZAvedureve::TweenAction

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "framework/tween/interpolation.h"
+#include "platform/base/format.h"
+#include "platform/scene/engine_object.h"
+
+namespace ZAvedureve {
+
+class STweenState;
+
+namespace TweenAction {
+
+class BaseTweenAction;
+
+/// Names a class of actions, and makes them for its pool.
+struct ActionClass {
+  const std::type_info& type;
+  std::unique_ptr<BaseTweenAction> (*create)();
+};
+
+template <class Action>
+inline constexpr ActionClass kActionClass{typeid(Action), []() -> std::unique_ptr<BaseTweenAction> {
+                                            return std::make_unique<Action>();
+                                          }};
+
+/// The part of a tween that knows its target and its values. Actions are pooled by class, and are
+/// configured by calls after they have been taken. Frame thread only.
+class BaseTweenAction {
+ public:
+  virtual ~BaseTweenAction() = default;
+
+  virtual std::string ToString() const;
+  /// Null when the target is no engine object.
+  virtual Ref<EngineObject> Target() const { return nullptr; }
+
+  /// Reads the start value from the target.
+  virtual void Init() {}
+  /// Writes the value for an eased ratio, which may lie outside 0..1.
+  virtual void Update(float /*ratio*/) {}
+  /// Lets go of the target, and of whatever else an idle action would keep alive.
+  virtual void Reset() {}
+  virtual void SetArgument(const std::any& /*argument*/) {}
+
+  STweenState* _state = nullptr;
+  /// Null unless a pool made it.
+  const ActionClass* _type = nullptr;
+
+ protected:
+  BaseTweenAction() = default;
+};
+
+template <class T>
+class VariableAction : public BaseTweenAction {
+ public:
+  using Variable = T;
+
+  std::string ToString() const override {
+    return Format("{0}(from:{1}/to:{2})", BaseTweenAction::ToString(), from, to);
+  }
+
+  virtual void SetFrom(const Variable& value) {
+    from = value;
+    CalcDifference();
+  }
+  virtual void SetTo(const Variable& value) {
+    to = value;
+    CalcDifference();
+  }
+  virtual void CalcDifference() {
+    if constexpr (Extrapolated<Variable>) diff = Difference<Variable>(to) - from;
+  }
+
+  Variable from{}, to{};
+  [[no_unique_address]] Difference<Variable> diff{};
+
+ protected:
+  VariableAction() = default;
+
+  Variable ValueAt(float ratio) const {
+    if constexpr (Extrapolated<Variable>) {
+      return Extrapolate(from, diff, ratio);
+    } else {
+      return Interpolate(from, to, ratio);
+    }
+  }
+};
+
+/// An action with a target, which is a Ref or a setter function. With a `Current` it also keeps
+/// the last value that it read or wrote.
+template <class Subject, class Variable, class Current = void>
+class ComponentAction : public ComponentAction<Subject, Variable> {
+ public:
+  std::string ToString() const override {
+    return Format("{0}(Cur:{1})", VariableAction<Variable>::ToString(), _current);
+  }
+
+  Current _current{};
+
+ protected:
+  ComponentAction() = default;
+};
+
+template <class Subject, class Variable>
+class ComponentAction<Subject, Variable, void> : public VariableAction<Variable> {
+ public:
+  Ref<EngineObject> Target() const override {
+    if constexpr (std::derived_from<Subject, RefBase>) {
+      return _target;
+    } else {
+      return nullptr;
+    }
+  }
+  void Reset() override { _target = nullptr; }
+
+  void SetComponent(Subject target) { _target = std::move(target); }
+
+  Subject _target;
+
+ protected:
+  ComponentAction() = default;
+};
+
+template <class Subject, class Current>
+using ComponentActionDiffFloat = ComponentAction<Subject, float, Current>;
+
+/// An action on a part of a value that can read the other parts anew at each step, so that it does
+/// not undo what else changes them.
+class IUpdateVariableAlways {
+ public:
+  virtual bool IsUpdateAlways() const = 0;
+  virtual void SetIsUpdateAlways(bool enable) = 0;
+
+ protected:
+  ~IUpdateVariableAlways() = default;
+};
+
+}  // namespace TweenAction
+
+using TweenAction::BaseTweenAction;
+
+}  // namespace ZAvedureve

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+#include "framework/core/prelude.h"
+#include "platform/scene/engine_object.h"
+
+namespace ZAvedureve {
+
+/// Stands for one object of any class, or for none, only to be compared. An engine object keeps its
+/// identity after its destruction; any other is known by its address.
+class ObjectIdentity {
+ public:
+  ObjectIdentity() = default;
+
+  template <std::derived_from<EngineObject> T>
+  ObjectIdentity(const Ref<T>& object)  // NOLINT(google-explicit-constructor)
+      : engineObject_(object) {}
+
+  template <class T>
+  requires std::is_class_v<T> ObjectIdentity(T* object) {  // NOLINT(google-explicit-constructor)
+    if constexpr (std::derived_from<T, EngineObject>) {
+      engineObject_ = const_cast<std::remove_const_t<T>*>(object);
+    } else {
+      address_ = object;
+    }
+  }
+
+  bool operator==(const ObjectIdentity&) const = default;
+
+ private:
+  Ref<EngineObject> engineObject_;
+  const void* address_ = nullptr;
+};
+
+}  // namespace ZAvedureve

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/tween/base_tween_action.h"
+#include "framework/tween/tween_property.h"
+
+// The ways in which an action drives a TweenProperty.
+
+namespace ZAvedureve::TweenAction {
+
+/// Drives the whole value.
+template <class Property>
+class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
+                                              typename Property::Value, typename Property::Value> {
+ public:
+  using Owner = typename Property::Owner;
+
+  void Init() override {
+    this->_current = Property::Get(*this->_target);
+    this->SetFrom(this->_current);
+  }
+
+  void Update(float ratio) override {
+    const typename Property::Value value = this->ValueAt(ratio);
+    this->_current = value;
+    Property::Set(*this->_target, value);
+  }
+};
+
+/// Drives one float of a vector or colour, and writes the others back as it first read them.
+template <class Property, float Property::Value::*Field>
+class FieldAction
+    : public ComponentActionDiffFloat<Ref<typename Property::Owner>, typename Property::Value> {
+ public:
+  using Owner = typename Property::Owner;
+
+  void Init() override {
+    ReadCurrent();
+    SetFrom(this->_current.*Field);
+  }
+
+  void SetFrom(const float& value) override {
+    VariableAction<float>::SetFrom(value);
+    this->_current.*Field = value;
+  }
+
+  void Update(float ratio) override {
+    this->_current.*Field = this->ValueAt(ratio);
+    Property::Set(*this->_target, this->_current);
+  }
+
+ protected:
+  void ReadCurrent() { this->_current = Property::Get(*this->_target); }
+};
+
+/// The same, unless it is told to read the others anew at each step.
+template <class Property, float Property::Value::*Field>
+class RereadingFieldAction : public FieldAction<Property, Field>, public IUpdateVariableAlways {
+ public:
+  bool IsUpdateAlways() const override { return updateAlways_; }
+  void SetIsUpdateAlways(bool enable) override { updateAlways_ = enable; }
+
+  void Init() override {
+    updateAlways_ = false;
+    FieldAction<Property, Field>::Init();
+  }
+
+  void Update(float ratio) override {
+    if (updateAlways_) this->ReadCurrent();
+    FieldAction<Property, Field>::Update(ratio);
+  }
+
+ private:
+  bool updateAlways_ = false;
+};
+
+}  // namespace ZAvedureve::TweenAction

@@ -1,0 +1,292 @@
+#include "framework/tween/s_tween_state.h"
+
+#include "framework/core/s_log.h"
+#include "framework/tween/s_tween.h"
+#include "framework/tween/tween_engine.h"
+
+namespace ZAvedureve {
+namespace {
+
+std::atomic<int> generateID = 0;
+
+}  // namespace
+
+/// Kept apart from the state, so that the states which a pass walks lie close together.
+struct STweenState::Callbacks {
+  /// The handlers of the start, of a step or of the completion.
+  struct Moment {
+    void Set(TweenHandler handler, TweenObjectHandler objectHandler, std::any object) {
+      plain.Replace(std::move(handler));
+      withArgument.Replace(std::move(objectHandler));
+      argument = std::move(object);
+    }
+
+    STweenState& SetWithArgument(STweenState& state, TweenObjectHandler handler, std::any object) {
+      withArgument.Replace(std::move(handler));
+      argument = object.has_value() ? std::move(object) : std::any(&state);
+      return state;
+    }
+
+    /// False as soon as a handler has stopped the tween.
+    bool Raise(const STweenState& state) {
+      const std::uint32_t playId = state._playId;
+      plain.Raise();
+      if (state._playId == playId) withArgument.Raise(argument);
+      return state._playId == playId;
+    }
+
+    TweenEvent<void()> plain;
+    TweenEvent<void(const std::any&)> withArgument;
+    std::any argument;
+  };
+
+  /// False when the delegater does not implement the method's interface.
+  template <class Interface>
+  bool Tell(void (Interface::*method)(STweenState&), STweenState& state) const {
+    Interface* const listener = delegater.As<Interface>();
+    if (!listener) return false;
+    // The call may replace the delegater.
+    const TweenDelegater keptAlive = delegater;
+    (listener->*method)(state);
+    return true;
+  }
+
+  Moment start, update, complete;
+  TweenEvent<void()> cancel;
+  TweenEvent<bool()> goesOn;
+  TweenDelegater delegater;
+  EaseFunction ease;
+};
+
+STweenState::STweenState() : instanceID(++generateID), callbacks_(std::make_unique<Callbacks>()) {}
+
+STweenState::~STweenState() = default;
+
+STweenState& STweenState::DontRelease(STweenReleasable kept) {
+  const int released = static_cast<int>(STweenReleasable::All) ^ static_cast<int>(kept);
+  return Store(releasable_, static_cast<STweenReleasable>(released));
+}
+
+STweenState& STweenState::Loop(SLoopType type, int count) {
+  _loopType = type;
+  return Store(_loopCount, count);
+}
+
+STweenState& STweenState::Check(Ref<SceneObject> object) {
+  hasCheck_ = true;
+  return Store(checkSceneObject_, std::move(object));
+}
+
+STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
+  hasCheck_ = true;
+  return Store(checkBehaviour_, std::move(behaviour));
+}
+
+STweenState& STweenState::Ease(std::optional<Curve> curve) {
+  _easeCurve = std::move(curve);
+  return Ease(SEasingType::animationCurve);
+}
+
+STweenState& STweenState::Ease(EaseFunction function) {
+  hasEaseFunction_ = static_cast<bool>(function);
+  return Store(callbacks_->ease, std::move(function));
+}
+
+float STweenState::EvaluateEaseFunction(float ratio) const { return callbacks_->ease(ratio); }
+
+STweenState::Callbacks& STweenState::UpdateCallbacks() {
+  hearsUpdates_ = true;
+  return *callbacks_;
+}
+
+TweenEvent<void()>& STweenState::onStart() { return callbacks_->start.plain; }
+TweenEvent<void()>& STweenState::onUpdate() { return UpdateCallbacks().update.plain; }
+TweenEvent<void()>& STweenState::onComplete() { return callbacks_->complete.plain; }
+TweenEvent<void()>& STweenState::onCancel() { return callbacks_->cancel; }
+TweenEvent<bool()>& STweenState::onUpdateFunc() { return UpdateCallbacks().goesOn; }
+
+TweenEvent<void(const std::any&)>& STweenState::onStartObj() {
+  return callbacks_->start.withArgument;
+}
+
+TweenEvent<void(const std::any&)>& STweenState::onUpdateObj() {
+  return UpdateCallbacks().update.withArgument;
+}
+
+TweenEvent<void(const std::any&)>& STweenState::onCompleteObj() {
+  return callbacks_->complete.withArgument;
+}
+
+STweenState& STweenState::SetHandler(TweenEvent<void()>& event, TweenHandler handler) {
+  event.Replace(std::move(handler));
+  return *this;
+}
+
+STweenState& STweenState::SetOnStart(TweenObjectHandler handler, std::any argument) {
+  return callbacks_->start.SetWithArgument(*this, std::move(handler), std::move(argument));
+}
+
+STweenState& STweenState::SetOnUpdate(TweenObjectHandler handler, std::any argument) {
+  return UpdateCallbacks().update.SetWithArgument(*this, std::move(handler), std::move(argument));
+}
+
+STweenState& STweenState::SetOnComplete(TweenObjectHandler handler, std::any argument) {
+  return callbacks_->complete.SetWithArgument(*this, std::move(handler), std::move(argument));
+}
+
+STweenState& STweenState::SetDelegater(TweenDelegater delegater) {
+  if (delegater.As<ITweenUpdate>()) hearsUpdates_ = true;
+  return Store(callbacks_->delegater, std::move(delegater));
+}
+
+STweenState& STweenState::Set(TweenOptions options) {
+  SetTag(std::move(options.tag)).SetRef(std::move(options.r));
+  Delay(options.delay).Loop(options.loopType, options.loop);
+  _beginApply = options.beginApply;
+
+  if (const auto object = options.check.As<SceneObject>()) Check(object);
+  if (const auto behaviour = options.check.As<Behaviour>()) Check(behaviour);
+
+  if (options.easeFunc) {
+    Ease(std::move(options.easeFunc));
+  } else if (options.easeCurve) {
+    Ease(std::move(options.easeCurve));
+  } else {
+    Ease(options.ease);
+  }
+
+  using std::move;
+  Callbacks& all = UpdateCallbacks();
+  all.start.Set(move(options.start), move(options.startObj), move(options.startArg));
+  all.update.Set(move(options.update), move(options.updateObj), move(options.updateArg));
+  all.complete.Set(move(options.complete), move(options.completeObj), move(options.completeArg));
+  all.goesOn.Replace(nullptr);
+  return SetOnCancel(move(options.cancel)).SetDelegater(move(options.delegater));
+}
+
+STweenState& STweenState::SetAction(BaseTweenAction& action) {
+  action._state = this;
+  return Store(_action, &action);
+}
+
+STweenState& STweenState::SetActionUpdateVariableAlways(bool enable) {
+  if (auto* const action = dynamic_cast<TweenAction::IUpdateVariableAlways*>(_action)) {
+    action->SetIsUpdateAlways(enable);
+  } else if (_action) {
+    SLog::Error("Is not support IUpdateVariableAlways. " + ShortTypeName(typeid(*_action)));
+  }
+  return *this;
+}
+
+void STweenState::ReportMismatch(const std::type_info& valueType) const {
+  SLog::ErrorFormatNT("Not Match Variable Type {0} to {1}", ShortTypeName(typeid(*_action)),
+                      ShortTypeName(valueType));
+}
+
+std::string STweenState::ToString() const {
+  return Format("{0}(InstID:{8}/PlayId:{1}/Action:{2}/Dur:{3}/Loop:{4}({5})/ease:{6}/Release:{7})",
+                _tag.empty() ? "State" : _tag, _playId, _action, _duration, _loopType, _loopCount,
+                _easeType, releasable_, instanceID);
+}
+
+void STweenState::Play() {
+  if (initialized_ && completed_) return Replay();
+  if (initialized_ && paused_) return STween::Resume(*this);
+  STween::Attach(*this);
+}
+
+void STweenState::Replay() {
+  if (!initialized_ || IsReleased()) return;
+  if (completed_) STween::Attach(*this);
+  Rewind();
+}
+
+void STweenState::Pause() { STween::Pause(*this); }
+
+void STweenState::Stop(bool callOnComplete) { STween::Stop(*this, callOnComplete); }
+
+STweenState& STweenState::Update(float ratio) {
+  if (!_action) return *this;
+  const TweenEngine::Processing processing(*this);
+  _action->Update(ratio);
+  return *this;
+}
+
+Fiber STweenState::Wait() {
+  const STweenCK key = *this;
+  while (key.IsPlaying()) co_yield NextFrame();
+}
+
+void STweenState::Prepare(float time) {
+  if (_tag == "imm") {
+    SLog::DebugFormat("imm", "{0} / {1} // Prepare {2} + {3}", instanceID, _playId, time, _delay);
+  }
+  initialized_ = everPrepared_ = true;
+  loopsLeft_ = _loopCount;
+  startTime_ = time + _delay;
+  if (_beginApply) Action().Update(0);
+}
+
+void STweenState::Clear() {
+  DropReferences();
+  ClearRunable();
+  releasable_ = STweenReleasable::All;
+  _lateUpdate = _beginApply = _unscaledTime = _easeReverse = false;
+  _duration = _delay = startTime_ = pauseTime_ = 0;
+  _easePow = 1;
+  _action = nullptr;
+  _tag.clear();
+  _easeCurve.reset();
+  Loop(SLoopType::Once, 1).EaseLinear();
+}
+
+void STweenState::DropReferences() {
+  for (auto* moment : {&callbacks_->start, &callbacks_->update, &callbacks_->complete}) {
+    moment->Set(nullptr, nullptr, {});
+  }
+  callbacks_->goesOn.Replace(nullptr);
+  SetOnCancel(nullptr).SetDelegater({}).SetRef({}).Ease(EaseFunction());
+  checkBehaviour_ = nullptr;
+  checkSceneObject_ = nullptr;
+  hasCheck_ = false;
+  hearsUpdates_.store(false, std::memory_order_relaxed);
+}
+
+void STweenState::ClearRunable() {
+  Rewind();
+  isProcessing_ = false;
+}
+
+void STweenState::Rewind() {
+  initialized_ = started_ = completed_ = paused_ = false;
+  forward_ = true;
+}
+
+void STweenState::ExecuteOnStart() {
+  started_ = true;
+  if (callbacks_->start.Raise(*this)) callbacks_->Tell(&ITweenStart::OnTweenStart, *this);
+}
+
+bool STweenState::ExecuteOnUpdate() {
+  using Answer = TweenEvent<bool()>::Answer;
+  if (!callbacks_->update.Raise(*this)) return true;
+  const Answer answer = callbacks_->goesOn.Raise();
+  if (answer == Answer::None) callbacks_->Tell(&ITweenUpdate::OnTweenUpdate, *this);
+  return answer != Answer::No;
+}
+
+void STweenState::ExecuteOnComplete() {
+  completed_ = true;
+  if (callbacks_->complete.Raise(*this)) callbacks_->Tell(&ITweenComplete::OnTweenComplete, *this);
+}
+
+void STweenState::ExecuteOnCancel() {
+  completed_ = true;
+  callbacks_->cancel.Raise();
+  if (callbacks_->Tell(&ITweenCancel::OnTweenCancel, *this)) return;
+  if (callbacks_->delegater.As<ITweenCompleteOrCancel>()) {
+    callbacks_->Tell(&ITweenComplete::OnTweenComplete, *this);
+  }
+}
+
+}  // namespace ZAvedureve

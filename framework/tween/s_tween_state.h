@@ -1,0 +1,226 @@
+#pragma once
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/core/object_linked_list.h"
+#include "framework/tween/base_tween_action.h"
+#include "framework/tween/named_easings.h"
+#include "framework/tween/object_identity.h"
+#include "framework/tween/tween_callbacks.h"
+#include "framework/tween/tween_event.h"
+#include "framework/tween/tween_options.h"
+#include "platform/base/fiber.h"
+
+namespace ZAvedureve {
+
+/// One tween. The engine owns every state and reuses it once its tween has ended: configure it
+/// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
+/// only.
+class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
+                                      public NamedEasings<STweenState> {
+ public:
+  STweenState();
+  ~STweenState();
+
+  STweenState& SetTag(std::string tag) { return Store(_tag, std::move(tag)); }
+  STweenState& SetRef(ObjectIdentity object) { return Store(_ref, std::move(object)); }
+  const std::string& Tag() const { return _tag; }
+  const ObjectIdentity& GetRef() const { return _ref; }
+
+  /// What is named stays with the caller when the tween ends, who may Replay it and in the end
+  /// gives it to STween::ReleaseState and ReleaseAction.
+  STweenState& DontRelease(STweenReleasable kept = STweenReleasable::All);
+
+  STweenState& UseLateUpdate() { return Store(_lateUpdate, true); }
+  STweenState& UseUnscaledTime() { return Store(_unscaledTime, true); }
+  /// Writes the start value at the first step, before the start callbacks.
+  STweenState& BeginApplying() { return Store(_beginApply, true); }
+  STweenState& Duration(float seconds) { return Store(_duration, seconds); }
+  /// Counts from the first step. Meanwhile the action gets the eased value of 0.
+  STweenState& Delay(float seconds) { return Store(_delay, seconds); }
+
+  /// A count of 0 repeats without end.
+  STweenState& Loop(SLoopType type = SLoopType::Clamp, int count = 0);
+  STweenState& PingPong(int count = 0) { return Loop(SLoopType::PingPong, count); }
+  STweenState& Clamp(int count = 0) { return Loop(SLoopType::Clamp, count); }
+
+  /// The tween is cancelled when a step finds the object inactive or the behaviour disabled. One
+  /// that has been destroyed cancels nothing.
+  STweenState& Check(Ref<SceneObject> object);
+  STweenState& Check(Ref<Behaviour> behaviour);
+  const Ref<SceneObject>& CheckSceneObject() const { return checkSceneObject_; }
+  const Ref<Behaviour>& CheckBehaviour() const { return checkBehaviour_; }
+  bool EnableSceneObject() const { return checkSceneObject_->IsActiveInHierarchy(); }
+  bool EnableBehaviour() const { return checkBehaviour_->IsEnabled(); }
+
+  STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
+  STweenState& Ease(std::optional<Curve> curve);
+  /// Wins over the kind and the curve.
+  STweenState& Ease(EaseFunction function);
+  /// Back legs play 1 - ease(t) in place of ease(1 - t).
+  STweenState& EaseReverse() { return Store(_easeReverse, true); }
+  /// Raises the eased value to this power, unless that is 0.
+  STweenState& EasePow(float power) { return Store(_easePow, power); }
+
+  // Each replaces all the handlers of its event. An empty argument stands for the STweenState*.
+  STweenState& SetOnStart(TweenHandler handler) {
+    return SetHandler(onStart(), std::move(handler));
+  }
+  STweenState& SetOnUpdate(TweenHandler handler) {
+    return SetHandler(onUpdate(), std::move(handler));
+  }
+  STweenState& SetOnComplete(TweenHandler handler) {
+    return SetHandler(onComplete(), std::move(handler));
+  }
+  STweenState& SetOnCancel(TweenHandler handler) {
+    return SetHandler(onCancel(), std::move(handler));
+  }
+  STweenState& SetOnStart(TweenObjectHandler handler, std::any argument = {});
+  STweenState& SetOnUpdate(TweenObjectHandler handler, std::any argument = {});
+  STweenState& SetOnComplete(TweenObjectHandler handler, std::any argument = {});
+  /// The answer false completes the tween.
+  STweenState& SetOnUpdate(Condition auto handler) {
+    onUpdateFunc().Replace(std::move(handler));
+    return *this;
+  }
+  STweenState& SetDelegater(TweenDelegater delegater);
+
+  TweenEvent<void()>& onStart();
+  TweenEvent<void()>& onUpdate();
+  TweenEvent<void()>& onComplete();
+  TweenEvent<void()>& onCancel();
+  TweenEvent<bool()>& onUpdateFunc();
+  TweenEvent<void(const std::any&)>& onStartObj();
+  TweenEvent<void(const std::any&)>& onUpdateObj();
+  TweenEvent<void(const std::any&)>& onCompleteObj();
+
+  /// Stores every option, those left at their defaults too.
+  STweenState& Set(TweenOptions options);
+
+  STweenState& SetAction(BaseTweenAction& action);
+  // These three log an error when the action is of another kind, and do nothing when there is none.
+  STweenState& SetActionUpdateVariableAlways(bool enable);
+  template <class T>
+  STweenState& From(const T& value) {
+    if (auto* const action = ActionOn<T>()) action->SetFrom(value);
+    return *this;
+  }
+  template <class T>
+  STweenState& To(const T& value) {
+    if (auto* const action = ActionOn<T>()) action->SetTo(value);
+    return *this;
+  }
+
+  bool IsPlaying() const { return !paused_ && !completed_; }
+  bool IsPause() const { return paused_; }
+  /// Whether it has ever been stepped, also for an earlier tween.
+  explicit operator bool() const { return everPrepared_; }
+  std::string ToString() const;
+
+  /// Replays, resumes or attaches it. Like Replay, it does nothing to a state in the pool.
+  void Play();
+  /// From the beginning, with the same values; nothing before its first step.
+  void Replay();
+  void Pause();
+  void Stop(bool callOnComplete = false);
+  /// Hands the action a ratio as it is.
+  STweenState& Update(float ratio = 0);
+  /// Ends when the tween that is playing at its first advance has ended.
+  Fiber Wait();
+
+  // What the engine calls. A tween that one of its handlers stops tells no further ones.
+  void Prepare(float time);
+  void AddPlayId() { ++_playId; }
+  /// Back to the defaults.
+  void Clear();
+  /// Back to before the first step.
+  void ClearRunable();
+  void ExecuteOnStart();
+  /// False when the tween is to complete now.
+  bool ExecuteOnUpdate();
+  void ExecuteOnComplete();
+  void ExecuteOnCancel();
+
+  // All that a plain step reads shares one cache line with the links: the fields up to
+  // `_easeReverse`.
+  BaseTweenAction* _action = nullptr;
+  /// Grows at each creation and each stop.
+  std::uint32_t _playId = 0;
+  /// Of one leg.
+  float _duration = 0;
+  float _easePow = 1;
+  SEasingType _easeType = SEasingType::linear;
+
+ private:
+  friend class TweenEngine;
+
+  float startTime_ = 0;
+  bool initialized_ = false, started_ = false, completed_ = false, paused_ = false;
+  bool forward_ = true, isProcessing_ = false;
+  bool hasCheck_ : 1 = false, hasEaseFunction_ : 1 = false;
+  std::atomic<bool> hearsUpdates_ = false;
+  /// What goes back to the pools as soon as the state is no longer being processed.
+  STweenReleasable releaseDue_ = STweenReleasable::None;
+
+ public:
+  bool _lateUpdate = false, _unscaledTime = false, _easeReverse = false;
+
+  bool _beginApply = false;
+  bool _isDummy = false;
+  SLoopType _loopType = SLoopType::Once;
+  /// Forward legs, or there-and-back cycles of a ping-pong.
+  int _loopCount = 0;
+  float _delay = 0;
+  /// From 1, in the order of construction.
+  const int instanceID;
+  std::string _tag;
+  ObjectIdentity _ref;
+  std::optional<Curve> _easeCurve;
+
+ private:
+  struct Callbacks;
+
+  template <class T>
+  STweenState& Store(T& field, T value) {
+    field = std::move(value);
+    return *this;
+  }
+
+  template <class T>
+  TweenAction::VariableAction<T>* ActionOn() const {
+    auto* const action = dynamic_cast<TweenAction::VariableAction<T>*>(_action);
+    if (_action && !action) ReportMismatch(typeid(T));
+    return action;
+  }
+  void ReportMismatch(const std::type_info& valueType) const;
+
+  /// Raises NullReferenceError when there is none.
+  BaseTweenAction& Action() const {
+    if (!_action) throw NullReferenceError("The tween has no action");
+    return *_action;
+  }
+  /// In the pool, or on its way there.
+  bool IsReleased() const { return isPooled_ || Includes(releaseDue_, STweenReleasable::State); }
+  STweenState& SetHandler(TweenEvent<void()>& event, TweenHandler handler);
+  Callbacks& UpdateCallbacks();
+  float EvaluateEaseFunction(float ratio) const;
+  /// Lets go of what callers gave it, which may keep objects alive.
+  void DropReferences();
+  void Rewind();
+
+  STweenReleasable releasable_ = STweenReleasable::All;
+  bool isPooled_ = false, everPrepared_ = false;
+  int loopsLeft_ = 0;
+  float pauseTime_ = 0;
+  Ref<Behaviour> checkBehaviour_;
+  Ref<SceneObject> checkSceneObject_;
+  const std::unique_ptr<Callbacks> callbacks_;
+};
+
+}  // namespace ZAvedureve

@@ -1,0 +1,35 @@
+#include "framework/tween/transform_actions.h"
+
+#include <cmath>
+
+#include "framework/core/s_log.h"
+
+namespace ZAvedureve::TweenAction {
+
+void Extents::Set(RectTransform& owner, Vector2 size) {
+  owner.SetSize(Axis::Horizontal, size.x);
+  owner.SetSize(Axis::Vertical, size.y);
+}
+
+void ActionRotate::Update(float ratio) {
+  if (std::isnan(ratio)) SLog::Debug("NAN");
+  PropertyAction::Update(ratio);
+}
+
+void ActionRotateAround::TurnAbout(Vector3 point, Vector3 axis, float ratio) {
+  const float angle = to.c * ratio;
+  _target->RotateAround(point, axis, angle - _current);
+  _current = angle;
+}
+
+void ActionRotateAroundLocal::Init() {
+  ActionRotateAround::Init();
+  parent = _target->Parent();
+}
+
+void ActionRotateAroundLocal::Update(float ratio) {
+  if (!parent) return ActionRotateAround::Update(ratio);
+  TurnAbout(to.a + parent->Position(), parent->Rotation() * to.b, ratio);
+}
+
+}  // namespace ZAvedureve::TweenAction

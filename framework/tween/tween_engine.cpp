@@ -1,0 +1,224 @@
+#include "framework/tween/tween_engine.h"
+
+#include <cmath>
+
+#include "framework/core/s_log.h"
+#include "framework/tween/s_tween_host.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/time.h"
+
+namespace ZAvedureve {
+
+using TweenAction::ActionClass;
+
+TweenEngine::TweenEngine() {
+  dummy._isDummy = true;
+  dummy.DontRelease();
+}
+
+TweenEngine::~TweenEngine() {
+  // What a callback has captured may stop a tween as it goes, and must find every key stale.
+  for (STweenState& state : states_.States()) state.AddPlayId();
+  dummy.DropReferences();
+  for (STweenState& state : states_.States()) state.DropReferences();
+}
+
+TweenEngine& TweenEngine::Current() { return Engine::State<TweenEngine>(); }
+
+void TweenEngine::Initialize(const PoolSizes& sizes) {
+  if (std::exchange(isSetUp_, true)) return;
+  sizes_ = sizes;
+  actions_.reserve(std::max(sizes.actionListCap, 0));
+  states_.initializeCount = sizes.stateCap;
+  states_.increaseCount = sizes.stateIncreaseCount;
+  // NewState clears a state itself, once it is sure that no tween is using it.
+  states_._enableClear = false;
+  states_.Prepare();
+  // Last, because activating the host's object may run components that start tweens.
+  STweenHost::Install();
+}
+
+float TweenEngine::ClockOf(const STweenState& state) {
+  return state._unscaledTime ? Time::UnscaledNow() : Time::Now();
+}
+
+inline float TweenEngine::EasedValue(const STweenState& state, float progress) {
+  const float ratio = state.forward_ || state._easeReverse ? progress : 1 - progress;
+  float value = 0;
+  if (state.hasEaseFunction_) [[unlikely]] {
+    value = state.EvaluateEaseFunction(ratio);
+  } else if (state._easeType == SEasingType::animationCurve && state._easeCurve) [[unlikely]] {
+    value = state._easeCurve->Evaluate(ratio);
+  } else {
+    value = SEasing::Easing(state._easeType, ratio);
+  }
+  return state._easePow == 1 || state._easePow == 0 ? value : std::pow(value, state._easePow);
+}
+
+bool TweenEngine::PassesChecks(const STweenState& state) {
+  return (!state.checkBehaviour_ || state.EnableBehaviour()) &&
+         (!state.checkSceneObject_ || state.EnableSceneObject());
+}
+
+[[gnu::always_inline]] inline bool TweenEngine::Step(STweenState& state, float now) {
+  if (state.paused_) return false;
+  // Whatever the step calls may stop the tween, and the step ends there.
+  const auto stopped = [&state, playId = state._playId] { return state._playId != playId; };
+  const auto stop = [&](bool callOnComplete) {
+    Stop(state, callOnComplete);
+    return true;
+  };
+
+  if (!state.initialized_ || !state.started_) [[unlikely]] {
+    if (!state.initialized_) state.Prepare(now);
+    if (!stopped() && !state.started_) state.ExecuteOnStart();
+    if (stopped()) return true;
+  }
+  if (state.hasCheck_ && !PassesChecks(state)) [[unlikely]] {
+    return stop(false);
+  }
+
+  const bool takesTime = state._duration > 0;
+  const float progress = takesTime ? Clamp01((now - state.startTime_) / state._duration) : 1;
+  const float value = takesTime ? EasedValue(state, progress) : 1;
+  state.Action().Update(!state.forward_ && state._easeReverse ? 1 - value : value);
+  if (stopped()) return true;
+
+  if (state.hearsUpdates_.load(std::memory_order_relaxed)) [[unlikely]] {
+    const bool goesOn = state.ExecuteOnUpdate();
+    if (stopped()) return true;
+    if (!goesOn) return stop(true);
+  }
+  return progress == 1 && EndLeg(state, now);
+}
+
+bool TweenEngine::EndLeg(STweenState& state, float now) {
+  if (state._loopType == SLoopType::PingPong) state.forward_ = !state.forward_;
+  const bool turnsBack = state._loopType == SLoopType::PingPong && !state.forward_;
+  if (state._loopType != SLoopType::Once &&
+      (turnsBack || state._loopCount == 0 || state.loopsLeft_-- > 1)) {
+    state.startTime_ = now;
+    return false;
+  }
+  Stop(state, true);
+  return true;
+}
+
+void TweenEngine::UpdateAll(bool lateUpdate) {
+  const float time = Time::Now(), unscaledTime = Time::UnscaledNow();
+  RunningTweens::Walk walk(tweens_);
+  while (STweenState* const state = walk.Next()) {
+    if (state->_lateUpdate != lateUpdate || state->isProcessing_ || state->completed_) continue;
+    const Processing processing(*state);
+    try {
+      Step(*state, state->_unscaledTime ? unscaledTime : time);
+    } catch (...) {
+      CancelAfterError(*state);
+    }
+  }
+}
+
+void TweenEngine::CancelAfterError(STweenState& state) {
+  SLog::Exception(Error(state.ToString(), std::current_exception()));
+  Stop(state, false);
+}
+
+bool TweenEngine::UpdateTween(STweenState& state) {
+  if (state._isDummy || state.completed_) return false;
+  const Processing processing(state);
+  return Step(state, ClockOf(state));
+}
+
+void TweenEngine::Attach(STweenState& state) {
+  if (state._isDummy || state.IsReleased()) return;
+  Initialize({});
+  if (Running().Contains(state)) return;
+  // Left completed, it could be neither stepped nor stopped.
+  if (state.completed_) state.Rewind();
+  tweens_.Add(state);
+}
+
+void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
+  if (state._isDummy || state.completed_ || !isSetUp_) return;
+  const Processing processing(state);
+  const ScopeExit retire([&] {
+    state.completed_ = true;
+    tweens_.Remove(state);
+    state.AddPlayId();
+    state.releaseDue_ = state.releaseDue_ | state.releasable_;
+  });
+  callOnComplete ? state.ExecuteOnComplete() : state.ExecuteOnCancel();
+}
+
+void TweenEngine::StopAll(bool callOnComplete) {
+  RunningTweens::Walk walk(tweens_);
+  while (STweenState* const state = walk.Next()) Stop(*state, callOnComplete);
+}
+
+void TweenEngine::Pause(STweenState& state) {
+  state.pauseTime_ = ClockOf(state);
+  state.paused_ = true;
+}
+
+void TweenEngine::Resume(STweenState& state) {
+  if (std::exchange(state.paused_, false)) state.startTime_ += ClockOf(state) - state.pauseTime_;
+}
+
+STweenState& TweenEngine::NewState(float duration) {
+  Initialize({});
+  for (;;) {
+    STweenState& state = *states_.Take();
+    state.isPooled_ = false;
+    // These two were given back while in use, and come back again when their tween ends.
+    if (state.isProcessing_) continue;
+    if (Running().Contains(state)) {
+      SLog::Error(TAG, "Duplication State " + state.ToString());
+      continue;
+    }
+    state.Clear();
+    state.AddPlayId();
+    return state.Duration(duration);
+  }
+}
+
+BaseTweenAction& TweenEngine::NewAction(const ActionClass& type) {
+  Initialize({});
+  return *PoolOf(type).Take();
+}
+
+void TweenEngine::ReleaseState(STweenState& state) {
+  if (state._isDummy) return;
+  const Processing processing(state);
+  state.releaseDue_ = state.releaseDue_ | STweenReleasable::State;
+}
+
+void TweenEngine::ReleaseAction(BaseTweenAction& action) {
+  if (!action._type) return;
+  action.Reset();
+  PoolOf(*action._type).Release(&action);
+}
+
+void TweenEngine::Release(STweenState& state) {
+  const STweenReleasable due = std::exchange(state.releaseDue_, STweenReleasable::None);
+  const bool releasesState =
+      Includes(due, STweenReleasable::State) && !std::exchange(state.isPooled_, true);
+  if (Includes(due, STweenReleasable::Action) && state._action) {
+    // A state that is kept and replayed must not drive an action that serves another tween by then.
+    ReleaseAction(*std::exchange(state._action, nullptr));
+  }
+  if (!releasesState) return;
+  if (!Running().Contains(state)) state.DropReferences();
+  states_.Release(&state);
+}
+
+void TweenEngine::AddActions(const ActionClass& type, int count) {
+  const auto [entry, isNew] = actions_.try_emplace(&type, type, count, sizes_.actionIncreaseCount);
+  isNew ? entry->second.Prepare() : entry->second.Push(count);
+}
+
+STweenActionPool& TweenEngine::PoolOf(const ActionClass& type) {
+  return actions_.try_emplace(&type, type, sizes_.actionCap, sizes_.actionIncreaseCount)
+      .first->second;
+}
+
+}  // namespace ZAvedureve

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <memory_resource>
+#include <vector>
+
+#include "framework/core/object_pool.h"
+#include "framework/tween/s_tween_state.h"
+
+namespace ZAvedureve {
+
+/// Owns its states for good, also those in use, so a control key can always look at its own.
+class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
+ public:
+  /// In use or not.
+  std::pmr::deque<STweenState>& States() { return states_; }
+
+  /// Whether a state is cleared when it is taken.
+  bool _enableClear = true;
+
+ protected:
+  STweenState* OnCreate() override { return &states_.emplace_back(); }
+  void OnTake(STweenState& state) override {
+    if (_enableClear) state.Clear();
+  }
+
+ private:
+  /// Keeps the states side by side, for the passes that walk them.
+  std::pmr::monotonic_buffer_resource memory_;
+  std::pmr::deque<STweenState> states_{&memory_};
+};
+
+/// Owns the actions of one class for good, also those in use.
+class STweenActionPool final : public AbsObjectPool<BaseTweenAction, BaseTweenAction*> {
+ public:
+  STweenActionPool(const TweenAction::ActionClass& type, int initializeCount, int increaseCount);
+
+  const TweenAction::ActionClass& _type;
+
+ protected:
+  BaseTweenAction* OnCreate() override;
+  void OnTake(BaseTweenAction& action) override { action.Reset(); }
+
+ private:
+  std::vector<std::unique_ptr<BaseTweenAction>> actions_;
+};
+
+}  // namespace ZAvedureve

@@ -1,0 +1,13 @@
+#include "framework/tween/types.h"
+
+#include "framework/runtime/types.h"
+#include "framework/tween/s_tween_host.h"
+
+namespace ZAvedureve {
+
+void RegisterTweenTypes() {
+  RegisterRuntimeTypes();
+  RegisterTypes<STweenHost>();
+}
+
+}  // namespace ZAvedureve

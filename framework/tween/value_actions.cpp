@@ -1,0 +1,9 @@
+#include "framework/tween/value_actions.h"
+
+namespace ZAvedureve::TweenAction {
+
+void ThrowWrongArgument(const std::type_info& given, const std::type_info& wanted) {
+  throw InvalidCastError(Format("{0} is not a {1}", ShortTypeName(given), ShortTypeName(wanted)));
+}
+
+}  // namespace ZAvedureve::TweenAction

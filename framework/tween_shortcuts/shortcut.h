@@ -1,0 +1,94 @@
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+#include "framework/tween/play.h"
+#include "framework/tween/tween_property.h"
+#include "framework/tween/value_actions.h"
+
+// A shortcut is a constant that is called like a function, in two forms:
+//
+//   shortcut(target, to, duration)         from the present value
+//   shortcut(target, from, to, duration)
+//
+// Both return what STween::Play returns. These templates are what shortcuts are declared with.
+
+namespace ZAvedureve {
+namespace shortcut {
+
+/// One name for several shortcuts, which differ in their targets or their values.
+template <class... Shortcuts>
+struct Overloads : Shortcuts... {
+  using Shortcuts::operator()...;
+};
+
+template <class T>
+const Ref<T>& Itself(const Ref<T>& target) {
+  return target;
+}
+
+template <class Result, class Parameter>
+Parameter ParameterOf(Result (*)(Parameter));
+
+/// Plays a property action on what `Resolve` makes of the target. Values are given as `Argument`s,
+/// which convert to the action's own.
+template <class Action, auto Resolve = &Itself<typename Action::Owner>,
+          class Argument = typename Action::Variable>
+struct Plays {
+  using Target = decltype(ParameterOf(Resolve));
+  using Value = Argument;
+
+  STweenState& operator()(Target target, Value to, float duration) const {
+    return STween::Play<Action>(Resolve(target), to, duration);
+  }
+  STweenState& operator()(Target target, Value from, Value to, float duration) const {
+    return STween::Play<Action>(Resolve(target), from, to, duration);
+  }
+};
+
+/// Calls another shortcut on what `Resolve` makes of the target.
+template <const auto& Shortcut, auto Resolve,
+          class Value = typename std::remove_cvref_t<decltype(Shortcut)>::Value>
+struct Forwards {
+  using Target = decltype(ParameterOf(Resolve));
+
+  decltype(auto) operator()(Target target, Value to, float duration) const {
+    return Shortcut(Resolve(target), to, duration);
+  }
+  decltype(auto) operator()(Target target, Value from, Value to, float duration) const {
+    return Shortcut(Resolve(target), from, to, duration);
+  }
+};
+
+/// Tweens a TweenProperty that has no action of its own, with the object action of its type. An int
+/// property takes its duration in whole seconds. A null target raises NullReferenceError when it is
+/// first read or written, which in the from-to form is at the tween's first step.
+template <class Property>
+struct ChangesProperty {
+  using Target = const Ref<typename Property::Owner>&;
+  using Value = typename Property::Value;
+  using Seconds = std::conditional_t<std::same_as<Value, int>, int, float>;
+
+  STweenState& operator()(Target target, Value to, Seconds duration) const {
+    STween::creation::RefuseDestroyed(target, typeid(typename Property::Owner));
+    return (*this)(target, Property::Get(*target), to, duration);
+  }
+  STweenState& operator()(Target target, Value from, Value to, Seconds duration) const {
+    using Action = TweenAction::ObjectActionFor<Ref<typename Property::Owner>, Value>;
+    return STween::Play<Action>(target, from, to, static_cast<float>(duration), &Change);
+  }
+
+ private:
+  static void Change(Target target, Value value) { Property::Set(*target, value); }
+};
+
+/// The same, straight from a field or from a getter and a setter.
+template <auto Getter, auto Setter = nullptr>
+using Changes = ChangesProperty<TweenProperty<Getter, Setter>>;
+
+}  // namespace shortcut
+
+using shortcut::Changes, shortcut::ChangesProperty, shortcut::Overloads;
+
+}  // namespace ZAvedureve

@@ -1,0 +1,14 @@
+#include "framework/tween_shortcuts/types.h"
+
+#include "framework/tween/types.h"
+#include "framework/tween_shortcuts/tweeners.h"
+
+namespace ZAvedureve {
+
+void RegisterTweenShortcutTypes() {
+  RegisterTweenTypes();
+  RegisterTypes<AlphaTweener, ColorTweener, MoveAnchoredPositionTweener, MoveLocalTweener,
+                RotateLocalTweener, ScaleTweener>();
+}
+
+}  // namespace ZAvedureve
