@@ -6,7 +6,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/format.h"
-#include "platform/graphics/types.h"
+#include "platform/ui/types.h"
 #include "tests/support/wait_until.h"
 
 void platform::PrintTo(Color32 color, std::ostream* stream) {
@@ -35,10 +35,10 @@ Display& display = static_cast<Display&>(*testing::AddGlobalTestEnvironment(new 
 
 WithDesktopHost::WithDesktopHost() : host(display.Connect(), "Test") {}
 
-WindowTest::WindowTest() { RegisterGraphicsTypes(); }
+WindowTest::WindowTest() { RegisterUiTypes(); }
 
 WindowTest::WindowTest(ApplicationSettings settings) : EngineTest(std::move(settings)) {
-  RegisterGraphicsTypes();
+  RegisterUiTypes();
 }
 
 void WindowTest::Step(double seconds) {
