@@ -25,16 +25,16 @@ constexpr const char* kFragmentStart = R"(
 #ifdef GL_ES
 precision highp float;
 #endif
-uniform sampler2D mainTexture, maskTexture;
-uniform vec4 materialColor, maskArea;
+uniform sampler2D mainTexture;
+uniform vec4 materialColor;
 varying vec4 vertexColor;
 varying vec2 uv;
 
 // Leaning to the larger mipmap keeps a picture that is scaled down sharp as well as smooth.
-vec4 Texel(sampler2D image, vec2 at) { return texture2D(image, at, -0.5); }
+vec4 Texel(vec2 at) { return texture2D(mainTexture, at, -0.5); }
 
 vec4 Sample(vec2 at) {
-  vec4 texel = Texel(mainTexture, at);
+  vec4 texel = Texel(at);
   return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
 }
 
@@ -47,42 +47,32 @@ void main() {
 #ifdef SHADED
   gl_FragColor = TimesAlpha(clamp(Shade(), 0.0, 1.0));
 #else
-  gl_FragColor = Texel(mainTexture, uv) * TimesAlpha(vertexColor * materialColor);
-#endif
-#ifdef MASKED
-  gl_FragColor *= Texel(maskTexture, (gl_FragCoord.xy - maskArea.xy) / maskArea.zw).a;
+  gl_FragColor = Texel(uv) * TimesAlpha(vertexColor * materialColor);
 #endif
 })";
 
 }  // namespace
 
 void GlPrograms::Use(const Batch& batch) {
-  const Brush& brush = batch.brush;
-  const Masking masking = brush.mask.texture ? Masking::On : Masking::Off;
-  Program* program = batch.stamp.shader ? Find(batch.stamp.shader->source, masking) : nullptr;
-  if (!program) program = Find({}, masking);
+  Program* program = batch.stamp.shader ? Find(batch.stamp.shader->source) : nullptr;
+  if (!program) program = Find({});
   if (!program) throw NotSupportedError("The display's OpenGL cannot run the built-in shader");
 
   program->code.bind();
   gl_.glUniformMatrix4fv(program->projection, 1, GL_FALSE, &batch.projection.matrix.columns[0].x);
-  const Rect& area = brush.mask.area;
-  gl_.glUniform4f(program->maskArea, area.x, area.y, area.width, area.height);
-  if (brush.material) SetProperties(*program, *brush.material);
+  if (batch.brush.material) SetProperties(*program, *batch.brush.material);
   SetColor(program->materialColor, batch.stamp.color);
 }
 
-GlPrograms::Program* GlPrograms::Find(const std::string& shade, Masking masking) {
-  const auto [entry, isNew] = programs_[masking].try_emplace(shade);
-  if (isNew) entry->second = Compile(shade, masking);
+GlPrograms::Program* GlPrograms::Find(const std::string& shade) {
+  const auto [entry, isNew] = programs_.try_emplace(shade);
+  if (isNew) entry->second = Compile(shade);
   return entry->second.get();
 }
 
-std::unique_ptr<GlPrograms::Program> GlPrograms::Compile(const std::string& shade,
-                                                         Masking masking) {
-  std::string fragment;
-  if (!shade.empty()) fragment += "#define SHADED\n";
-  if (masking == Masking::On) fragment += "#define MASKED\n";
-  fragment += kFragmentStart + shade + kFragmentEnd;
+std::unique_ptr<GlPrograms::Program> GlPrograms::Compile(const std::string& shade) {
+  const std::string defines = shade.empty() ? "" : "#define SHADED\n";
+  const std::string fragment = defines + kFragmentStart + shade + kFragmentEnd;
 
   auto program = std::make_unique<Program>();
   QOpenGLShaderProgram& code = program->code;
@@ -95,12 +85,8 @@ std::unique_ptr<GlPrograms::Program> GlPrograms::Compile(const std::string& shad
     return nullptr;
   }
 
-  code.bind();
-  code.setUniformValue("mainTexture", GLint{kMainUnit});
-  code.setUniformValue("maskTexture", GLint{kMaskUnit});
   program->projection = code.uniformLocation("projection");
   program->materialColor = code.uniformLocation("materialColor");
-  program->maskArea = code.uniformLocation("maskArea");
   ListProperties(*program);
   return program;
 }
@@ -115,8 +101,7 @@ void GlPrograms::ListProperties(Program& program) {
     GLenum type = 0;
     gl_.glGetActiveUniform(id, index, name.size(), nullptr, &length, &type, name.data());
     const GLint location = program.code.uniformLocation(name.data());
-    const bool isBuiltIn = location == program.materialColor || location == program.maskArea;
-    if (!isBuiltIn && (type == GL_FLOAT || type == GL_FLOAT_VEC4)) {
+    if (location != program.materialColor && (type == GL_FLOAT || type == GL_FLOAT_VEC4)) {
       program.properties.push_back({Shader::PropertyId(name.data()), location, type});
     }
   }

@@ -13,7 +13,6 @@ namespace platform {
 
 /// Where every program expects its inputs.
 enum VertexAttribute : GLuint { kPositionAttribute, kColorAttribute, kUvAttribute };
-enum TextureUnit : GLint { kMainUnit, kMaskUnit };
 
 /// The programs of one OpenGL context, each compiled when it is first needed. All of them take
 /// and give colours that are multiplied by alpha. The context must be current for every call.
@@ -26,8 +25,6 @@ class GlPrograms {
   void Use(const Batch& batch);
 
  private:
-  enum class Masking { Off, On };
-
   struct Property {
     ShaderPropertyId id;
     GLint location;
@@ -36,19 +33,19 @@ class GlPrograms {
 
   struct Program {
     QOpenGLShaderProgram code;
-    GLint projection = -1, materialColor = -1, maskArea = -1;
+    GLint projection = -1, materialColor = -1;
     std::vector<Property> properties;
   };
 
   /// `shade` is a Shader's source, or empty for none. Null when it does not compile.
-  Program* Find(const std::string& shade, Masking masking);
-  std::unique_ptr<Program> Compile(const std::string& shade, Masking masking);
+  Program* Find(const std::string& shade);
+  std::unique_ptr<Program> Compile(const std::string& shade);
   void ListProperties(Program& program);
   void SetProperties(const Program& program, const Material& material);
   void SetColor(GLint location, Color color);
 
   QOpenGLFunctions& gl_;
-  std::map<Masking, std::map<std::string, std::unique_ptr<Program>>> programs_;
+  std::map<std::string, std::unique_ptr<Program>> programs_;
 };
 
 }  // namespace platform

@@ -58,10 +58,7 @@ void GlRenderDevice::FreeUnusedTextures() {
 void GlRenderDevice::DrawOn(const RenderTarget* target, const DrawList& list) {
   screen_.makeCurrent();
   // Making a texture's copy disturbs the bindings, so all are made before the drawing starts.
-  for (const Batch& batch : list.Batches()) {
-    textures_.Bind(batch.stamp.texture);
-    textures_.Bind(batch.brush.mask.texture);
-  }
+  for (const Batch& batch : list.Batches()) textures_.Bind(batch.stamp.texture);
   gl_.glBindFramebuffer(GL_FRAMEBUFFER, target ? textures_.FramebufferOf(*target)
                                                : screen_.defaultFramebufferObject());
   gl_.glViewport(0, 0, list.Size().x, list.Size().y);
@@ -80,9 +77,7 @@ void GlRenderDevice::DrawOn(const RenderTarget* target, const DrawList& list) {
       gl_.glClear(GL_DEPTH_BUFFER_BIT);
     }
     // A camera may well see its own picture, but OpenGL cannot read what it is writing.
-    const bool readsTarget =
-        target && (batch.stamp.texture.Get() == target || batch.brush.mask.texture.Get() == target);
-    if (!readsTarget) DrawBatch(batch, list.Size());
+    if (!target || batch.stamp.texture.Get() != target) DrawBatch(batch, list.Size());
   }
   gl_.glDisable(GL_SCISSOR_TEST);
   // The window is put together in another context.
@@ -109,27 +104,19 @@ void GlRenderDevice::UploadTriangles(const DrawList& list) {
 }
 
 void GlRenderDevice::DrawBatch(const Batch& batch, Vector2Int surfaceSize) {
-  if (batch.projection.depth == Depth::Tested) {
-    gl_.glEnable(GL_DEPTH_TEST);
-  } else {
-    gl_.glDisable(GL_DEPTH_TEST);
+  const auto setTest = [this](GLenum test, bool isOn) {
+    isOn ? gl_.glEnable(test) : gl_.glDisable(test);
+  };
+  setTest(GL_DEPTH_TEST, batch.projection.depth == Depth::Tested);
+  setTest(GL_SCISSOR_TEST, batch.brush.clip.has_value());
+  if (batch.brush.clip) {
+    const QRect box = PixelsIn(*batch.brush.clip, surfaceSize);
+    gl_.glScissor(box.x(), box.y(), box.width(), box.height());
   }
-  SetClip(batch.brush, surfaceSize);
-  gl_.glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-  textures_.Bind(batch.brush.mask.texture);
-  gl_.glActiveTexture(GL_TEXTURE0 + kMainUnit);
   textures_.Bind(batch.stamp.texture);
   programs_.Use(batch);
   gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                      Offset(batch.firstIndex * sizeof(std::uint32_t)));
-}
-
-void GlRenderDevice::SetClip(const Brush& brush, Vector2Int surfaceSize) {
-  QRect box(0, 0, surfaceSize.x, surfaceSize.y);
-  if (brush.clip) box &= PixelsIn(*brush.clip, surfaceSize);
-  if (brush.mask.texture) box &= PixelsIn(brush.mask.area, surfaceSize);
-  gl_.glEnable(GL_SCISSOR_TEST);
-  gl_.glScissor(box.x(), box.y(), box.width(), box.height());
 }
 
 }  // namespace platform

@@ -30,7 +30,6 @@ class GlRenderDevice final : public RenderDevice {
   void Clear(Color color);
   void UploadTriangles(const DrawList& list);
   void DrawBatch(const Batch& batch, Vector2Int surfaceSize);
-  void SetClip(const Brush& brush, Vector2Int surfaceSize);
 
   QOpenGLWidget& screen_;
   QOpenGLFunctions& gl_;

@@ -19,7 +19,7 @@ class GlTextures {
   explicit GlTextures(QOpenGLFunctions& gl) : gl_(gl) {}
   ~GlTextures();
 
-  /// To the active unit, with the pixels that were last applied. Null is plain white.
+  /// With the pixels that were last applied. Null is plain white.
   void Bind(const Ref<Texture>& texture);
 
   GLuint FramebufferOf(const RenderTarget& target);

@@ -18,7 +18,6 @@ std::uint64_t RevisionOf(const Ref<T>& asset) {
 BrushStamp BrushStamp::Of(const Brush& brush) {
   BrushStamp stamp{.texture = brush.MainTexture()};
   stamp.textureRevision = RevisionOf(stamp.texture);
-  stamp.maskRevision = RevisionOf(brush.mask.texture);
   stamp.materialRevision = RevisionOf(brush.material);
   if (brush.material) {
     stamp.shader = brush.material->shader;

@@ -20,16 +20,6 @@ struct Vertex {
   bool operator==(const Vertex&) const = default;
 };
 
-/// A shape, with soft edges, that cuts what is drawn: the alpha of a texture laid over the surface.
-struct DrawMask {
-  /// Null for no mask.
-  Ref<Texture> texture;
-  /// Where the whole texture lies, in the surface's pixels.
-  Rect area;
-
-  bool operator==(const DrawMask&) const = default;
-};
-
 /// How triangles are drawn. Neighbours with equal brushes share one batch.
 struct Brush {
   /// Null for the material's texture, or else plain white.
@@ -38,7 +28,6 @@ struct Brush {
   Ref<Material> material;
   /// In the surface's pixels from its lower left corner.
   std::optional<Rect> clip;
-  DrawMask mask;
 
   /// The texture that is sampled, or null.
   Ref<Texture> MainTexture() const { return texture || !material ? texture : material->texture; }
@@ -64,7 +53,7 @@ struct BrushStamp {
   Ref<Shader> shader;
   Color color = Color::White();
   /// Each is 0 without its asset.
-  std::uint64_t textureRevision = 0, maskRevision = 0, materialRevision = 0;
+  std::uint64_t textureRevision = 0, materialRevision = 0;
 
   bool operator==(const BrushStamp&) const = default;
 };

@@ -120,19 +120,16 @@ TEST_F(RenderingTest, TranslucentLayersInATargetAddUpToTheRightColourAndAlpha) {
   EXPECT_THAT(PixelAt(DrawAndRead(), 5, 5), LooksLike({255, 0, 0, 128}));
 }
 
-TEST_F(RenderingTest, ClipsAndMasksCutWhatIsDrawn) {
+TEST_F(RenderingTest, AClipCutsItsOwnBatchAtTheNearestPixels) {
   const Rect all{0, 0, 40, 20};
   list.AddRectangle({.clip = Rect{-5, 2.6f, 10, 1e30f}}, all, ToColor(kRed));
   list.AddRectangle({.clip = Rect{50, 0, 10, 10}}, all, ToColor(kBlue));
-  const DrawMask mask{TextureOf(4, 1, {kWhite, kClear, {0, 0, 0, 128}, kWhite}), {20, 4, 4, 10}};
-  list.AddRectangle({.clip = Rect{0, 0, 40, 8}, .mask = mask}, all, ToColor(kGreen));
+  list.AddRectangle({}, {20, 4, 4, 4}, ToColor(kGreen));
 
   const Ref<Texture2D> picture = DrawAndRead();
   EXPECT_EQ(ExtentOf(picture, LooksLike(kRed)), (Rect{0, 3, 5, 17}));
   EXPECT_EQ(ExtentOf(picture, LooksLike(kBlue)), Rect{});
   EXPECT_EQ(ExtentOf(picture, LooksLike(kGreen)), (Rect{20, 4, 4, 4}));
-  EXPECT_EQ(PixelAt(picture, 21, 5), kClear);
-  EXPECT_THAT(PixelAt(picture, 22, 5), LooksLike({0, 255, 0, 128}));
 }
 
 TEST_F(RenderingTest, APictureThatIsScaledDownIsAveragedWithoutDarkFringes) {

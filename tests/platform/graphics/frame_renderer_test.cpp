@@ -92,16 +92,15 @@ TEST(DrawListTest, NeighboursWithEqualBrushesShareABatch) {
 
 TEST_F(FrameRendererTest, TheScreenIsDrawnOnceForEachChangeThatShows) {
   const Ref<Camera> camera = NewCamera();
-  const Ref<Texture2D> texture = MakeAsset<Texture2D>(1, 1), mask = MakeAsset<Texture2D>(1, 1);
+  const Ref<Texture2D> texture = MakeAsset<Texture2D>(1, 1);
   const Ref<Material> material = MakeAsset<Material>();
-  canvas.brush = {.texture = texture, .material = material, .mask = {mask}};
+  canvas.brush = {.texture = texture, .material = material};
   Ref<Mesh> mesh;
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"the first frame", [] {}},
       {"a canvas", [&] { canvas.area.x = 1, canvas.changed = true; }},
       {"a texture", [&] { texture->Apply(); }},
-      {"a mask", [&] { mask->Apply(); }},
       {"a property", [&] { material->SetFloat(Shader::PropertyId("_Size"), 2); }},
       {"a material's colour", [&] { material->color.a = 0.5f; }},
       {"a shader", [&] { material->shader = Shader::Find("Unlit/Color"); }},
