@@ -7,6 +7,7 @@
 #include "platform/base/scope_exit.h"
 #include "platform/base/thread_pool.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/net/curl_http_facility.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/user_stores.h"
 
@@ -32,6 +33,8 @@ int RunDesktopApplication(const std::string& title, ApplicationSettings settings
     if (settings.assetFolder.empty()) settings.assetFolder = FindAssetFolder();
     WindowSystem windowSystem(ProgramFile());
     const UserStores stores;
+    CurlHttpFacility http;
+    const ServiceScope<HttpFacility> httpScope(http);
     DesktopHost host(windowSystem, title);
     // Work on the pool may be using any of the services.
     const ScopeExit endThreads([] { ThreadPool::Shared().Close(); });

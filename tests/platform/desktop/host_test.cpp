@@ -9,6 +9,7 @@
 #include "platform/base/thread_pool.h"
 #include "platform/desktop/desktop_application.h"
 #include "platform/graphics/camera.h"
+#include "platform/net/http_facility.h"
 #include "platform/scene/input.h"
 #include "platform/scene/screen.h"
 #include "platform/storage/preference_store.h"
@@ -142,7 +143,8 @@ TEST_F(DesktopApplicationTest, WorkOnThePoolEndsBeforeTheServicesGo) {
       if (!WaitUntil([] { return !Service<Engine>::Find(); })) return;
       // Long enough for a host that does not wait to be found out.
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      std::cerr << (Service<PreferenceStore>::Find() ? "served" : "abandoned");
+      const bool isServed = Service<PreferenceStore>::Find() && Service<HttpFacility>::Find();
+      std::cerr << (isServed ? "served" : "abandoned");
     });
     if (WaitUntil([] { return started.load(); })) Application::Quit();
   };
