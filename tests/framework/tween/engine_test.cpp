@@ -1,0 +1,268 @@
+#include "framework/tween/s_tween_host.h"
+#include "framework/tween/transform_actions.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "tween_fixture.h"
+
+namespace tests {
+namespace {
+
+using TweenEngineTest = TweenFixture;
+
+TEST_F(TweenEngineTest, PlaysTheValuesThatItsSettingsAskFor) {
+  using State = STweenState;
+  const struct {
+    const char* name;
+    void (*configure)(State&);
+    std::vector<float> expected;
+  } cases[] = {
+      {"once", [](State&) {}, {0, .25, .5, .75, 1}},
+      {"overshot end", [](State& s) { s.Duration(0.4f).Clamp(2); }, {0, .625, 1, .625, 1}},
+      {"delay", [](State& s) { s.Duration(.5).Delay(.5).Clamp(2); }, {0, 0, 0, .5, 1, .5, 1}},
+      {"one loop", [](State& s) { s.Duration(.5).Clamp(1); }, {0, .5, 1}},
+      {"ping-pong",
+       [](State& s) { s.Duration(.5).PingPong(2).EaseX2In(); },
+       {0, .25, 1, .25, 0, .25, 1, .25, 0}},
+      {"mirrored",
+       [](State& s) { s.Duration(.5).PingPong(1).EaseX2In().EaseReverse(); },
+       {0, .25, 1, .75, 0}},
+      {"power", [](State& s) { s.Duration(.5).EasePow(3); }, {0, .125, 1}},
+      {"no power", [](State& s) { s.Duration(.5).EasePow(0); }, {0, .5, 1}},
+      {"curve", [](State& s) { s.Duration(.5).Ease(Curve::Linear(0, 2, 1, 4)); }, {2, 3, 4}},
+      {"no curve", [](State& s) { s.Duration(.5).Ease(std::nullopt); }, {0, .5, 1}},
+      {"function",
+       [](State& s) { s.Duration(.5).Ease([](float t) { return -t; }).Ease(Curve()); },
+       {0, -.5, -1}},
+      {"begin", [](State& s) { s.Duration(.25).BeginApplying().From(5.0f).To(7.0f); }, {5, 5, 7}},
+      {"no duration", [](State& s) { s.Duration(0).EaseExpoOut(); }, {1}},
+      {"next frame", [](State& s) { s.Duration(STween::NZero(0)); }, {0, 1}},
+      {"options",
+       [](State& s) {
+         s.Duration(.5).Set({.delay = .25,
+                             .loop = 1,
+                             .loopType = SLoopType::PingPong,
+                             .ease = SEasingType::easeX2In});
+       },
+       {0, 0, .25, 1, .25, 0}},
+  };
+  // Every case reuses the state of the one before, so a setting that lingered would show.
+  for (const auto& [name, configure, expected] : cases) {
+    values.clear();
+    configure(Recorded(1));
+    RunFrames(12, 0.25);
+    EXPECT_THAT(values, testing::Pointwise(testing::FloatEq(), expected)) << name;
+    EXPECT_EQ(STween::PlayCount(), 0) << name;
+  }
+
+  Recorded(0.25f).Clamp();
+  RunFrames(20, 0.25);
+  EXPECT_EQ(STween::PlayCount(), 1);
+}
+
+TEST_F(TweenEngineTest, FollowsItsOwnPassAndClock) {
+  Named("late ").UseLateUpdate();
+  Named("early ");
+  EXPECT_EQ(NotesOfFrame(), "early late ");
+
+  Time::SetScale(0);
+  Recorded(1);
+  Recorded(1).UseUnscaledTime();
+  RunFrames(2, 0.5);
+  EXPECT_THAT(values, ElementsAre(0, 0, 0, testing::FloatEq(0.5)));
+}
+
+TEST_F(TweenEngineTest, GoesOnFromWhereItWasPaused) {
+  STweenState& tween = Recorded(1);
+  RunFrames(2, 0.25);
+  tween.Pause();
+  RunFrames(8, 0.25);
+  EXPECT_TRUE(tween.IsPause());
+  EXPECT_FALSE(tween.IsPlaying());
+  tween.Play();
+  RunFrame(0.25);
+  EXPECT_THAT(values, ElementsAre(0, 0.25, 0.5));
+}
+
+TEST_F(TweenEngineTest, AnInactiveCheckObjectCancelsButADestroyedOneDoesNot) {
+  struct Script : ScriptComponent {};
+  const auto hidden = NewObject("Hidden"), gone = NewObject("Gone");
+  const auto script = NewObject("Script")->AddComponent<Script>();
+  Named("a").Check(hidden).SetOnCancel(Note("A"));
+  Named("b").Check(script).SetOnCancel(Note("B"));
+  Named("c").Check(gone);
+  EXPECT_EQ(NotesOfFrame(), "abc");
+
+  hidden->SetActive(false);
+  script->SetEnabled(false);
+  DestroyImmediate(gone);
+  EXPECT_EQ(NotesOfFrame(), "ABc");
+}
+
+TEST_F(TweenEngineTest, ATweenStartedInAPassJoinsItUnlessTheLastOneStartedIt) {
+  Named("a").SetOnStart([&] { Named("c").SetOnStart([&] { Named("d"); }); });
+  Named("b");
+  EXPECT_EQ(NotesOfFrame(), "abc");
+  EXPECT_EQ(NotesOfFrame(), "abcd");
+}
+
+TEST_F(TweenEngineTest, StoppingTheNextTweenSkipsNoOther) {
+  STweenCK next;
+  const auto replaceNext = [&] {
+    next.Stop();
+    Named("n");
+  };
+  Named("a").SetOnStart(replaceNext);
+  next = Named("b");
+  Named("c");
+  EXPECT_EQ(NotesOfFrame(), "acn");
+  STween::StopAll();
+
+  Named("a").SetOnStart(replaceNext);
+  next = Named("b");
+  EXPECT_EQ(NotesOfFrame(), "an");
+  STween::StopAll();
+
+  Named("a").SetOnComplete([&] { next.Stop(); });
+  next = Named("b").SetOnCancel(Note("B"));
+  Named("c").SetOnComplete(Note("C"));
+  notes.clear();
+  STween::StopAll(true);
+  EXPECT_EQ(notes, "BC");
+  EXPECT_EQ(STween::PlayCount(), 0);
+}
+
+TEST_F(TweenEngineTest, APassInsideAStepLeavesOutThatTween) {
+  STweenCK next;
+  Named("a").SetOnStart([] { STween::UpdateAll(false); });
+  next = Named("b").SetOnStart([&] { next.Stop(); });
+  Named("c");
+  EXPECT_EQ(NotesOfFrame(), "cac");
+}
+
+TEST_F(TweenEngineTest, ATweenThatStopsItselfEndsItsStepAndSparesItsSuccessor) {
+  for (const std::string_view moment : {"start", "setter", "update"}) {
+    STweenCK key;
+    // Too large for a function's own buffer, so that a sanitizer sees it go too early.
+    const auto replaceAt = [&, moment, mark = std::string(40, '!')](std::string_view now) {
+      return [&, moment, mark, now](auto...) {
+        if (now != moment) return;
+        key.Stop();
+        Recorded(1).SetOnComplete(Note("done"));
+        notes += mark.back();
+      };
+    };
+    key = STween::Play<ActionFloat>(5, 6, 1, replaceAt("setter"))
+              .Duration(0)
+              .SetOnStart(TweenHandler(replaceAt("start")))
+              .SetOnUpdate(TweenHandler(replaceAt("update")))
+              .SetOnUpdate([&](const std::any&) { notes += "too late"; });
+    values.clear();
+    notes.clear();
+    RunFrames(4, 0.5);
+    EXPECT_THAT(values, ElementsAre(0, 0.5, 1)) << moment;
+    EXPECT_EQ(notes, "!done") << moment;
+  }
+}
+
+TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
+  const auto cube = NewObject("Cube");
+  STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));
+  STweenState& failing = Recorded(1).Duration(0).SetOnCancel(Note("twice "));
+  failing.SetOnComplete([] { throw Error("in completion"); });
+  Named("stepped");
+  DestroyImmediate(cube);
+
+  EXPECT_EQ(NotesOfFrame(), "cancelled stepped");
+  EXPECT_THAT(log.Take(),
+              ElementsAre(testing::ContainsRegex("ActionMove\\(Target:Null.*DestroyedObjectError"),
+                          testing::ContainsRegex("State\\(InstID:.*in completion")));
+  EXPECT_EQ(STween::PlayCount(), 1);
+  EXPECT_EQ(&Recorded(1), &failing);
+}
+
+TEST_F(TweenEngineTest, AnErrorWhileCancellingEndsOnlyThatPass) {
+  const auto fail = [] { throw Error("again"); };
+  Named("a").SetOnStart(fail).SetOnCancel(fail);
+  Named("b");
+  EXPECT_EQ(NotesOfFrame(), "");
+  EXPECT_EQ(log.Take().size(), 1u);
+  EXPECT_EQ(console.TakeErrors().size(), 1u);
+  EXPECT_EQ(NotesOfFrame(), "b");
+}
+
+TEST_F(TweenEngineTest, FindsAndStopsByObjectTagReferenceAndAction) {
+  struct Script : ScriptComponent {};
+  const auto object = NewObject("Object");
+  const auto script = object->AddComponent<Script>();
+  STweenState* const a = &Named("a").Check(object).SetTag("tag");
+  STweenState* const b = &Named("b").Check(script).SetRef(script);
+  STweenState* const c = &Recorded(9).SetRef(&notes);
+  STweenState* const d = &Named("d").SetTag("tag").SetOnComplete(Note("D"));
+
+  EXPECT_THAT(STween::Find(object), ElementsAre(a, b));
+  EXPECT_THAT(STween::FindTag("tag"), ElementsAre(a, d));
+  EXPECT_THAT(STween::FindRef(script.Get()), ElementsAre(b));
+  STween::StateList list = STween::Find<VariableAction<float>>();
+  STween::FindRef(&notes, list);
+  EXPECT_THAT(list, ElementsAre(c, c));
+  STween::GetStateAll(list);
+  EXPECT_THAT(list, ElementsAre(a, b, c, d));
+
+  STween::StopAll(object, false);
+  STween::StopAll(&notes, false);
+  EXPECT_THAT(STween::GetStateAll(), ElementsAre(d));
+  STween::StopAll("tag", true);
+  EXPECT_EQ(notes, "D");
+}
+
+TEST_F(TweenEngineTest, StopAllSparesANewTweenInACollectedState) {
+  STweenCK second;
+  Named("a").SetTag("tag").SetOnCancel([&] {
+    STweenState* const state = &second.State();
+    second.Stop();
+    EXPECT_EQ(&Named("new"), state);
+  });
+  second = Named("b").SetTag("tag");
+  STween::StopAll("tag", false);
+  EXPECT_EQ(NotesOfFrame(), "new");
+}
+
+TEST_F(TweenEngineTest, AdoptsAHostAndKeepsItAndItsFirstSizes) {
+  const auto host = NewObject("Mine")->AddComponent<STweenHost>();
+  host->SetEnabled(false);
+  host->GetSceneObject()->SetActive(false);
+  STween::Initialize(1, 1);
+  STween::Initialize();
+  Named("a");
+  Named("b");
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("STweenStatePool<STweenState>")));
+
+  LoadScene(R"({"objects": []})");
+  EXPECT_EQ(NotesOfFrame(), "ab");
+  EXPECT_THAT(Scenes::FindAll<STweenHost>(), ElementsAre(host));
+  EXPECT_EQ(host->GetTransform()->Parent()->Name(), "Hidden");
+}
+
+TEST(TweenShutdownTest, TweensMayBeStoppedAndStartedWhileTheEngineGoes) {
+  struct Owner : ScriptComponent {
+    void OnDestroy() override {
+      key.Stop(true);
+      key = STween::PlayBase<ActionDelayCall>(1);
+    }
+    STweenCK key;
+  };
+  const ConsoleCapture console;
+  int calls = 0;
+  {
+    const Engine engine;
+    SceneObject::Create()->AddComponent<Owner>()->key =
+        STween::PlayBase<ActionDelayCall>(1).SetOnComplete([&] { ++calls; });
+    const STweenCK other = STween::PlayBase<ActionDelayCall>(1).SetOnCancel([&] { calls += 10; });
+    const std::shared_ptr<void> stopper(nullptr, [other](void*) { other.Stop(); });
+    STween::PlayBase<ActionDelayCall>(1).SetOnCancel([stopper] {});
+  }
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace tests
