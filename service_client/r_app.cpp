@@ -79,6 +79,8 @@ std::shared_ptr<RApp> RApp::DefaultInstance() {
   throw NullReferenceError("Please before call RApp.DefaultInitialize().");
 }
 
+std::shared_ptr<RApp> RApp::FindDefault() { return registry.Default(); }
+
 bool RApp::InitializedDefault() {
   const auto app = registry.Default();
   return app && app->Initialized();

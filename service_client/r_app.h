@@ -29,6 +29,8 @@ class RApp : public std::enable_shared_from_this<RApp> {
   static platform::Task<bool> InitializeDefaultAsync(platform::Uri hostUri, std::string appId);
   /// Raises NullReferenceError when there is none.
   static std::shared_ptr<RApp> DefaultInstance();
+  /// Null when there is none.
+  static std::shared_ptr<RApp> FindDefault();
   static bool InitializedDefault();
 
   RApp(Private, platform::Uri hostUri, std::string appId, std::string key);

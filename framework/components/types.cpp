@@ -2,12 +2,12 @@
 
 #include "framework/components/radio_group.h"
 #include "framework/components/text_group.h"
-#include "framework/runtime/types.h"
+#include "framework/tween_shortcuts/types.h"
 
 namespace ZAvedureve {
 
 void RegisterComponentTypes() {
-  RegisterRuntimeTypes();
+  RegisterTweenShortcutTypes();
   RegisterTypes<RadioGroup, RadioItem, TextGroup>();
 }
 

@@ -1,0 +1,72 @@
+#include "app/home/game_record_view.h"
+
+#include "app/home/game_info.h"
+#include "app/network/network_manager.h"
+#include "app/while_live.h"
+
+namespace Tavo::Vazodez {
+namespace {
+
+std::string DescriptionOf(const GameRecordInfo& game) {
+  return Format("- {0} ({1})\r\n- 시간 : {2}:{3}\r\n- 기여도 : {4:f1}%\r\n- {5}인 게임",
+                ResultText(game.result), game.rank, game.playTime / 3600, game.playTime / 60 % 60,
+                game.contribution, game.playerCount);
+}
+
+}  // namespace
+
+using CVA::Document::RDocument;
+
+void GameRecordView::Describe(TypeBuilder<GameRecordView>& type) {
+  type.Base<SBehaviour>()
+      .Field("icon", &GameRecordView::icon)
+      .Field("nameTxt", &GameRecordView::nameTxt)
+      .Field("descrTxt", &GameRecordView::descrTxt)
+      .Field("timeTxt", &GameRecordView::timeTxt)
+      .Field("defaultIconSprite", &GameRecordView::defaultIconSprite);
+}
+
+void GameRecordView::Setup(std::shared_ptr<const RDocument> doc) {
+  GetSceneObject()->SetActive(doc != nullptr);
+  if (!doc) {
+    doc_.reset();
+    return icon->SetSprite(defaultIconSprite);
+  }
+  UpdateThumbnail(doc->Thumbnail);
+  if (!HasTextsOf(*doc)) WriteTexts(*doc);
+  doc_ = std::move(doc);
+}
+
+void GameRecordView::UpdateThumbnail(const std::string& address) {
+  const bool isSame = doc_ && doc_->Thumbnail == address;
+  if (isSame && (awaitsThumbnail_ || icon->GetSprite() != defaultIconSprite)) return;
+
+  icon->SetSprite(defaultIconSprite);
+  awaitsThumbnail_ = !address.empty();
+  if (awaitsThumbnail_) {
+    NetworkManager::main()->DownloadImageToSprite(
+        address, defaultIconSprite, WhileLive(this, &GameRecordView::OnThumbnail, address));
+  }
+}
+
+void GameRecordView::OnThumbnail(const std::string& address, Ref<Sprite> sprite) {
+  // The row may have been given to another record meanwhile.
+  if (!doc_ || doc_->Thumbnail != address) return;
+  awaitsThumbnail_ = false;
+  icon->SetSprite(std::move(sprite));
+}
+
+bool GameRecordView::HasTextsOf(const RDocument& doc) const {
+  return doc_ && doc_->Summary == doc.Summary && doc_->Subject == doc.Subject &&
+         doc_->CreationTime == doc.CreationTime;
+}
+
+void GameRecordView::WriteTexts(const RDocument& doc) {
+  const auto game = doc.Subject.empty() ? std::nullopt : GameRecordInfo::TryParse(doc.Summary);
+  nameTxt->SetText(doc.Subject);
+  descrTxt->SetText(game ? DescriptionOf(*game) : "- 정보 없음");
+  timeTxt->SetText(Format("- {0:yyyy년 MM월 dd일 HH시 mm분} ({1}) -", doc.CreationTime,
+                          game ? game->location : "??"));
+}
+
+}  // namespace Tavo::Vazodez

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/prelude.h"
+#include "framework/runtime/s_behaviour.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "service_client/r_document.h"
+
+namespace Tavo::Vazodez {
+
+/// One row of the record list.
+class GameRecordView final : public SBehaviour {
+ public:
+  static void Describe(TypeBuilder<GameRecordView>& type);
+
+  /// Shows the record, or hides the row for null. It costs little when nothing has changed, but a
+  /// thumbnail that has failed is asked for again.
+  void Setup(std::shared_ptr<const CVA::Document::RDocument> doc);
+
+  Ref<Image> icon;
+  Ref<Text> nameTxt, descrTxt, timeTxt;
+  /// Shown until the thumbnail has come.
+  Ref<Sprite> defaultIconSprite;
+
+ private:
+  void UpdateThumbnail(const std::string& address);
+  void OnThumbnail(const std::string& address, Ref<Sprite> sprite);
+  bool HasTextsOf(const CVA::Document::RDocument& doc) const;
+  void WriteTexts(const CVA::Document::RDocument& doc);
+
+  std::shared_ptr<const CVA::Document::RDocument> doc_;
+  /// Whether the thumbnail of `doc_` is on its way.
+  bool awaitsThumbnail_ = false;
+};
+
+}  // namespace Tavo::Vazodez

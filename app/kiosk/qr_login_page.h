@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/kiosk/kiosk_scanner.h"
+#include "framework/runtime/s_behaviour.h"
+#include "framework/tween/s_tween_ck.h"
+#include "platform/device/camera_texture.h"
+#include "platform/ui/raw_image.h"
+
+namespace Tavo::Vazodez {
+
+/// Shows the camera's picture, and authorises the kiosk whose code it sees for the signed-in user.
+class QrLoginPage final : public SBehaviour {
+ public:
+  static constexpr std::string_view TAG = "QrLoginPage";
+
+  static void Describe(TypeBuilder<QrLoginPage>& type);
+
+  /// Releases the camera and tells the decode thread to end.
+  void StopDirect();
+
+  /// It is turned and sized to fill the page's width.
+  Ref<RawImage> image;
+  /// What the camera is asked for, in pixels.
+  Vector2Int requestSize{720, 1280};
+  /// How many frames are decoded in a scaled second; fewer than 1 count as 1.
+  int capturePerSeconds = 5;
+  /// Of the site that kiosks' codes link to, without "www.".
+  std::string siteDomain = "tavo.example";
+
+ private:
+  void OnEnable() override { RestartFiber(process_, Process()); }
+  void OnDisable() override { StopDirect(); }
+  void OnApplicationQuit() override { StopDirect(); }
+  void OnFrame() override;
+
+  Fiber Process();
+  void FitImage();
+  void StartScanner();
+  void Authorise(const std::string& token);
+  void OnAuthResult(bool accepted);
+  void OnSuccessClosed();
+
+  FiberHandle process_;
+  Ref<CameraTexture> camTex_;
+  STweenCK fadeIn_;
+  std::unique_ptr<KioskScanner> scanner_;
+};
+
+}  // namespace Tavo::Vazodez

@@ -1,0 +1,21 @@
+#include "app/launch.h"
+
+#include "app/types.h"
+#include "framework/runtime/application_callback.h"
+#include "platform/scene/scenes.h"
+
+namespace Tavo::Vazodez {
+
+ApplicationSettings AppSettings(std::filesystem::path assetFolder) {
+  return {.identifier = std::string(kApplicationId),
+          .assetFolder = std::move(assetFolder),
+          .scenes = {"scenes/Startup.json", "scenes/Main.json"}};
+}
+
+void Launch() {
+  RegisterAppTypes();
+  Scenes::Load(0);
+  ApplicationCallback::Initialize();
+}
+
+}  // namespace Tavo::Vazodez

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "framework/runtime/s_behaviour.h"
+
+namespace Tavo::Vazodez {
+
+/// Puts its page on the back stack whenever the page is opened.
+class StateItem final : public SBehaviour {
+ public:
+  /// Shows the page again.
+  void Active();
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace Tavo::Vazodez
