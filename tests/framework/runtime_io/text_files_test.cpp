@@ -6,8 +6,8 @@
 #include "framework/runtime/formats/file_helper.h"
 #include "framework/runtime/formats/properties.h"
 #include "framework/runtime/formats/simple_text_parser.h"
-#include "log_capture.h"
 #include "platform/base/service.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait_until.h"
 
@@ -78,7 +78,7 @@ TEST_F(PropertiesFile, ABadEscapeEndsTheLoadAndAMissingFileIsLogged) {
   fs::remove(file);
   EXPECT_THAT(Properties(file), ElementsAre());
   EXPECT_THAT(log.Take(),
-              ElementsAre("SLog: [Properties Load] File Not Found '" + file.string() + "'"));
+              ElementsAre("Error|SLog|[Properties Load] File Not Found '" + file.string() + "'"));
 }
 
 TEST_F(PropertiesFile, SavesEscapedLinesThatLoadBack) {
@@ -181,7 +181,8 @@ TEST_F(TextFiles, CopyToDirReplacesFilesAndLogsThoseThatFail) {
   EXPECT_EQ(ReadFile(folder.Path() / "tree2/sub/new"), "1");
   EXPECT_EQ(ReadFile(folder.Path() / "tree2/old"), "2");
   EXPECT_EQ(ReadFile(folder.Path() / "tree2/blocked/kept"), "4");
-  EXPECT_THAT(log.Take(), ElementsAre(AllOf(StartsWith("FileHelper: "), HasSubstr("blocked"))));
+  EXPECT_THAT(log.Take(),
+              ElementsAre(AllOf(StartsWith("Error|FileHelper|"), HasSubstr("blocked"))));
   EXPECT_THROW(FileHelper::CopyToDir(file, folder.Path() / "tree2"), FileNotFoundError);
 }
 

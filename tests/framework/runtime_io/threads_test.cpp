@@ -9,9 +9,9 @@
 #include "framework/runtime/threads/s_thread_pool.h"
 #include "framework/runtime/threads/update_check_thread.h"
 #include "framework/runtime/update_time_checker.h"
-#include "log_capture.h"
 #include "platform/base/scope_exit.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/wait_until.h"
 
 namespace ZAvedureve {
@@ -170,11 +170,12 @@ TEST_F(LeakChecker, LogsPlainValuesAndFieldsThatHoldAnotherObject) {
   const auto checker = NewObject("Checker")->AddComponent<StaticLeakChecker>();
   LoadScene(R"({"objects": []})");
 
-  tests::LogCapture log;
+  tests::LogCapture log(SLogType::Debug);
   const auto compare = [&] {
     checker->Compare();
     std::vector<std::string> lines = log.Take();
-    std::erase_if(lines, [](auto& line) { return !line.starts_with("StaticLeakChecker: Leaky."); });
+    std::erase_if(lines,
+                  [](auto& line) { return !line.starts_with("Debug|StaticLeakChecker|Leaky."); });
     for (std::string& line : lines) line.erase(0, line.find('.') + 1);
     return lines;
   };

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "framework/runtime/web/s_web_request.h"
-#include "log_capture.h"
 #include "platform/base/file.h"
 #include "platform/scene/script_component.h"
 #include "tests/fakes/scripted_server.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/wait_until.h"
 
 namespace ZAvedureve::Web {
@@ -126,7 +126,7 @@ TEST_F(WebRequest, FollowsARedirectAndRetriesFromTheStart) {
   EXPECT_THAT(origin.Requests(), AllOf(SizeIs(2), Each(HasSubstr("Host: 127.0.0.1\r\n"))));
   EXPECT_THAT(target.Requests(), Each(AllOf(StartsWith("GET /x "), HasSubstr("Host: localhost\r\n"),
                                             HasSubstr("Referer: " + origin.Url("\r\n")))));
-  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("SWebRequest: DownloadFailed ")));
+  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("Error|SWebRequest|DownloadFailed ")));
 }
 
 TEST_F(WebRequest, TheEleventhRedirectIsTheAnswer) {
@@ -147,8 +147,8 @@ TEST_F(WebRequest, ARelativeRedirectFailsTheWholeTransfer) {
   Transfer(request);
   EXPECT_TRUE(request.IsError());
   EXPECT_FALSE(request.responseDone());
-  EXPECT_THAT(log.Take(), ElementsAre("SWebRequest: Url:" + server.Url() + " / Save:",
-                                      StartsWith("SWebRequest: FormatError")));
+  EXPECT_THAT(log.Take(), ElementsAre("Error|SWebRequest|Url:" + server.Url() + " / Save:",
+                                      StartsWith("Error|SWebRequest|FormatError")));
 }
 
 TEST_F(WebRequest, AFaultyAnswerIsAnErrorWithoutData) {
