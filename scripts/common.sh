@@ -27,7 +27,7 @@ build() {
   cmake --build --preset "$preset" --parallel "$(job_count)" ${1:+--target "$@"}
 }
 
-# Lists the C++ files of the project, each ended by a NUL.
+# Lists the C++ files in the given folders, or in the whole project, each ended by a NUL.
 source_files() {
-  find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0
+  find "${@:-.}" -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0
 }

@@ -49,7 +49,7 @@ std::string ToText(const T& value, std::string_view format = {},
     return utf8::Encode(std::u32string(1, value));
   } else if constexpr (Integer<T>) {
     const bool negative = std::is_signed_v<T> && static_cast<std::int64_t>(value) < 0;
-    const auto wide = static_cast<std::uint64_t>(value);
+    const auto wide = static_cast<std::uint64_t>(+value);
     return detail::IntegerText(negative, negative ? 0 - wide : wide,
                                static_cast<std::make_unsigned_t<T>>(value), format, culture);
   } else if constexpr (std::same_as<T, float>) {
@@ -79,7 +79,8 @@ class FormatArgument {
  public:
   template <class T>
   FormatArgument(const T& value)  // NOLINT(google-explicit-constructor)
-      : value_(&value), text_([](const void* erased, std::string_view format, const Culture& in) {
+      : value_(static_cast<const void*>(&value)),
+        text_([](const void* erased, std::string_view format, const Culture& in) {
           return ToText(*static_cast<const T*>(erased), format, in);
         }) {}
 

@@ -93,9 +93,7 @@ Value::Value(const Value& other) {
 }
 
 Value::~Value() {
-  if (!object_) return;
-  const Type& type = object_.GetType();
-  type.operations_.destroy(object_.TryCast(type));
+  if (object_) object_.type_->operations_.destroy(object_.address_);
 }
 
 }  // namespace platform

@@ -71,6 +71,8 @@ class Instance {
   void Bind(Instance object) const;
 
  private:
+  friend class Value;
+
   static Instance OfDynamic(const std::type_info& type, const void* address);
 
   const Type* type_ = nullptr;

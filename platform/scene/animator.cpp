@@ -106,17 +106,18 @@ bool Animator::IsOpen(const AnimationTransition& transition) const {
          (!transition.atEnd || tracksEnded_);
 }
 
-void Animator::Take(AnimationTransition transition) {
+void Animator::Take(const AnimationTransition& transition) {
   const auto next = std::ranges::find(states, transition.to, &AnimationState::name);
   if (next == states.end() && !transition.to.empty()) {
     throw KeyNotFoundError(Format("{0} has no state '{1}'", *this, transition.to));
   }
   triggers_.erase(transition.trigger);
   const auto told = State() ? State()->behaviours : decltype(State()->behaviours)();
+  const bool leavesMachine = transition.to.empty();
   Enter(next - states.begin());
   for (const auto& behaviour : told) {
     if (behaviour && IsLive()) behaviour->OnStateExit(*this);
-    if (behaviour && IsLive() && transition.to.empty()) behaviour->OnStateMachineExit(*this);
+    if (behaviour && IsLive() && leavesMachine) behaviour->OnStateMachineExit(*this);
   }
 }
 

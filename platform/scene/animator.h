@@ -86,7 +86,7 @@ class Animator final : public Behaviour {
 
   const AnimationState* State() const;
   bool IsOpen(const AnimationTransition& transition) const;
-  void Take(AnimationTransition transition);
+  void Take(const AnimationTransition& transition);
   void Enter(std::size_t state);
 
   std::map<std::string, int> integers_;
