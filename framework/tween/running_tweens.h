@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "framework/tween/s_tween_state.h"
 
@@ -14,17 +16,20 @@ class RunningTweens {
   /// way, unless the walk was at its last tween by then.
   class Walk {
    public:
-    explicit Walk(RunningTweens& tweens)
-        : tweens_(tweens), outer_(std::exchange(tweens.walk_, this)), next_(tweens.list_.First()) {}
-    ~Walk() { tweens_.walk_ = outer_; }
+    explicit Walk(RunningTweens& tweens) : tweens_(tweens), next_(tweens.list_.First()) {
+      tweens_.walks_.push_back(this);
+    }
+    ~Walk() { tweens_.walks_.pop_back(); }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
     /// Null at the end.
     STweenState* Next() {
       STweenState* const current = next_;
-      next_ = current ? current->Next() : nullptr;
+      if (!current) return nullptr;
+      next_ = current->Next();
       atLast_ = !next_;
+      tweens_.LookAhead(place_++, *current);
       return current;
     }
 
@@ -32,8 +37,8 @@ class RunningTweens {
     friend class RunningTweens;
 
     RunningTweens& tweens_;
-    Walk* const outer_;
     STweenState* next_;
+    std::size_t place_ = 0;
     bool atLast_ = false;
   };
 
@@ -41,22 +46,47 @@ class RunningTweens {
 
   void Add(STweenState& state) {
     list_.Add(state);
-    for (Walk* walk = walk_; walk; walk = walk->outer_) {
+    if (std::cmp_greater(list_.Count(), places_)) lastWalk_.resize(++places_ + kLead);
+    for (Walk* const walk : walks_) {
       if (!walk->next_ && !walk->atLast_) walk->next_ = &state;
     }
   }
 
   void Remove(STweenState& state) {
-    for (Walk* walk = walk_; walk; walk = walk->outer_) {
+    for (Walk* const walk : walks_) {
       if (walk->next_ == &state) walk->next_ = state.Next();
     }
     list_.Remove(state);
   }
 
  private:
+  /// Only ever prefetched, so it does no harm when it is out of date.
+  struct Visit {
+    const STweenState* state = nullptr;
+    std::uintptr_t action = 0;
+  };
+
+  static constexpr std::size_t kLead = 8, kCacheLine = 64;
+
+  /// A linked list shows its next element too late to fetch it in time. Its order hardly changes
+  /// from one walk to the next, though, so the last walk tells what will be needed soon.
+  void LookAhead(std::size_t place, const STweenState& state) {
+    if (place >= places_) [[unlikely]] {
+      return;
+    }
+    Visit* const visit = &lastWalk_[place];
+    *visit = {&state, reinterpret_cast<std::uintptr_t>(state._action)};
+    __builtin_prefetch(visit[kLead].state);
+    __builtin_prefetch(reinterpret_cast<const void*>(visit[kLead].action));
+    __builtin_prefetch(reinterpret_cast<const void*>(visit[kLead].action + kCacheLine));
+  }
+
   ObjectLinkedList<STweenState> list_;
-  /// The innermost one.
-  Walk* walk_ = nullptr;
+  /// The most tweens that have run at once; `lastWalk_` is longer by the lead.
+  std::size_t places_ = 0;
+  std::vector<Visit> lastWalk_;
+  /// Those under way, the innermost last.
+  std::vector<Walk*> walks_;
 };
 
 }  // namespace ZAvedureve

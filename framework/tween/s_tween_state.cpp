@@ -11,8 +11,8 @@ std::atomic<int> generateID = 0;
 
 }  // namespace
 
-/// Kept apart from the state, so that the states which a pass walks lie close together.
-struct STweenState::Callbacks {
+/// What few tweens use is kept apart, so that the states which a pass walks lie close together.
+struct STweenState::Extras {
   /// The handlers of the start, of a step or of the completion.
   struct Moment {
     void Set(TweenHandler handler, TweenObjectHandler objectHandler, std::any object) {
@@ -56,15 +56,22 @@ struct STweenState::Callbacks {
   TweenEvent<bool()> goesOn;
   TweenDelegater delegater;
   EaseFunction ease;
+  Ref<Behaviour> checkBehaviour;
+  Ref<SceneObject> checkSceneObject;
 };
 
-STweenState::STweenState() : instanceID(++generateID), callbacks_(std::make_unique<Callbacks>()) {}
+STweenState::STweenState() : instanceID(++generateID), extras_(std::make_unique<Extras>()) {}
 
 STweenState::~STweenState() = default;
 
 STweenState& STweenState::DontRelease(STweenReleasable kept) {
   const int released = static_cast<int>(STweenReleasable::All) ^ static_cast<int>(kept);
   return Store(releasable_, static_cast<STweenReleasable>(released));
+}
+
+STweenState& STweenState::UseLateUpdate() {
+  TweenEngine::Current().ExpectLateTweens();
+  return Store(lateUpdate_, true);
 }
 
 STweenState& STweenState::Loop(SLoopType type, int count) {
@@ -74,13 +81,17 @@ STweenState& STweenState::Loop(SLoopType type, int count) {
 
 STweenState& STweenState::Check(Ref<SceneObject> object) {
   hasCheck_ = true;
-  return Store(checkSceneObject_, std::move(object));
+  return Store(extras_->checkSceneObject, std::move(object));
 }
 
 STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
   hasCheck_ = true;
-  return Store(checkBehaviour_, std::move(behaviour));
+  return Store(extras_->checkBehaviour, std::move(behaviour));
 }
+
+const Ref<SceneObject>& STweenState::CheckSceneObject() const { return extras_->checkSceneObject; }
+
+const Ref<Behaviour>& STweenState::CheckBehaviour() const { return extras_->checkBehaviour; }
 
 STweenState& STweenState::Ease(std::optional<Curve> curve) {
   _easeCurve = std::move(curve);
@@ -89,32 +100,30 @@ STweenState& STweenState::Ease(std::optional<Curve> curve) {
 
 STweenState& STweenState::Ease(EaseFunction function) {
   hasEaseFunction_ = static_cast<bool>(function);
-  return Store(callbacks_->ease, std::move(function));
+  return Store(extras_->ease, std::move(function));
 }
 
-float STweenState::EvaluateEaseFunction(float ratio) const { return callbacks_->ease(ratio); }
+float STweenState::EvaluateEaseFunction(float ratio) const { return extras_->ease(ratio); }
 
-STweenState::Callbacks& STweenState::UpdateCallbacks() {
+STweenState::Extras& STweenState::ExtrasForUpdates() {
   hearsUpdates_ = true;
-  return *callbacks_;
+  return *extras_;
 }
 
-TweenEvent<void()>& STweenState::onStart() { return callbacks_->start.plain; }
-TweenEvent<void()>& STweenState::onUpdate() { return UpdateCallbacks().update.plain; }
-TweenEvent<void()>& STweenState::onComplete() { return callbacks_->complete.plain; }
-TweenEvent<void()>& STweenState::onCancel() { return callbacks_->cancel; }
-TweenEvent<bool()>& STweenState::onUpdateFunc() { return UpdateCallbacks().goesOn; }
+TweenEvent<void()>& STweenState::onStart() { return extras_->start.plain; }
+TweenEvent<void()>& STweenState::onUpdate() { return ExtrasForUpdates().update.plain; }
+TweenEvent<void()>& STweenState::onComplete() { return extras_->complete.plain; }
+TweenEvent<void()>& STweenState::onCancel() { return extras_->cancel; }
+TweenEvent<bool()>& STweenState::onUpdateFunc() { return ExtrasForUpdates().goesOn; }
 
-TweenEvent<void(const std::any&)>& STweenState::onStartObj() {
-  return callbacks_->start.withArgument;
-}
+TweenEvent<void(const std::any&)>& STweenState::onStartObj() { return extras_->start.withArgument; }
 
 TweenEvent<void(const std::any&)>& STweenState::onUpdateObj() {
-  return UpdateCallbacks().update.withArgument;
+  return ExtrasForUpdates().update.withArgument;
 }
 
 TweenEvent<void(const std::any&)>& STweenState::onCompleteObj() {
-  return callbacks_->complete.withArgument;
+  return extras_->complete.withArgument;
 }
 
 STweenState& STweenState::SetHandler(TweenEvent<void()>& event, TweenHandler handler) {
@@ -123,20 +132,20 @@ STweenState& STweenState::SetHandler(TweenEvent<void()>& event, TweenHandler han
 }
 
 STweenState& STweenState::SetOnStart(TweenObjectHandler handler, std::any argument) {
-  return callbacks_->start.SetWithArgument(*this, std::move(handler), std::move(argument));
+  return extras_->start.SetWithArgument(*this, std::move(handler), std::move(argument));
 }
 
 STweenState& STweenState::SetOnUpdate(TweenObjectHandler handler, std::any argument) {
-  return UpdateCallbacks().update.SetWithArgument(*this, std::move(handler), std::move(argument));
+  return ExtrasForUpdates().update.SetWithArgument(*this, std::move(handler), std::move(argument));
 }
 
 STweenState& STweenState::SetOnComplete(TweenObjectHandler handler, std::any argument) {
-  return callbacks_->complete.SetWithArgument(*this, std::move(handler), std::move(argument));
+  return extras_->complete.SetWithArgument(*this, std::move(handler), std::move(argument));
 }
 
 STweenState& STweenState::SetDelegater(TweenDelegater delegater) {
   if (delegater.As<ITweenUpdate>()) hearsUpdates_ = true;
-  return Store(callbacks_->delegater, std::move(delegater));
+  return Store(extras_->delegater, std::move(delegater));
 }
 
 STweenState& STweenState::Set(TweenOptions options) {
@@ -156,7 +165,7 @@ STweenState& STweenState::Set(TweenOptions options) {
   }
 
   using std::move;
-  Callbacks& all = UpdateCallbacks();
+  Extras& all = ExtrasForUpdates();
   all.start.Set(move(options.start), move(options.startObj), move(options.startArg));
   all.update.Set(move(options.update), move(options.updateObj), move(options.updateArg));
   all.complete.Set(move(options.complete), move(options.completeObj), move(options.completeArg));
@@ -231,7 +240,7 @@ void STweenState::Clear() {
   DropReferences();
   ClearRunable();
   releasable_ = STweenReleasable::All;
-  _lateUpdate = _beginApply = _unscaledTime = _easeReverse = false;
+  lateUpdate_ = _beginApply = _unscaledTime = _easeReverse = false;
   _duration = _delay = startTime_ = pauseTime_ = 0;
   _easePow = 1;
   _action = nullptr;
@@ -241,13 +250,13 @@ void STweenState::Clear() {
 }
 
 void STweenState::DropReferences() {
-  for (auto* moment : {&callbacks_->start, &callbacks_->update, &callbacks_->complete}) {
+  for (auto* moment : {&extras_->start, &extras_->update, &extras_->complete}) {
     moment->Set(nullptr, nullptr, {});
   }
-  callbacks_->goesOn.Replace(nullptr);
+  extras_->goesOn.Replace(nullptr);
   SetOnCancel(nullptr).SetDelegater({}).SetRef({}).Ease(EaseFunction());
-  checkBehaviour_ = nullptr;
-  checkSceneObject_ = nullptr;
+  extras_->checkBehaviour = nullptr;
+  extras_->checkSceneObject = nullptr;
   hasCheck_ = false;
   hearsUpdates_.store(false, std::memory_order_relaxed);
 }
@@ -264,28 +273,28 @@ void STweenState::Rewind() {
 
 void STweenState::ExecuteOnStart() {
   started_ = true;
-  if (callbacks_->start.Raise(*this)) callbacks_->Tell(&ITweenStart::OnTweenStart, *this);
+  if (extras_->start.Raise(*this)) extras_->Tell(&ITweenStart::OnTweenStart, *this);
 }
 
 bool STweenState::ExecuteOnUpdate() {
   using Answer = TweenEvent<bool()>::Answer;
-  if (!callbacks_->update.Raise(*this)) return true;
-  const Answer answer = callbacks_->goesOn.Raise();
-  if (answer == Answer::None) callbacks_->Tell(&ITweenUpdate::OnTweenUpdate, *this);
+  if (!extras_->update.Raise(*this)) return true;
+  const Answer answer = extras_->goesOn.Raise();
+  if (answer == Answer::None) extras_->Tell(&ITweenUpdate::OnTweenUpdate, *this);
   return answer != Answer::No;
 }
 
 void STweenState::ExecuteOnComplete() {
   completed_ = true;
-  if (callbacks_->complete.Raise(*this)) callbacks_->Tell(&ITweenComplete::OnTweenComplete, *this);
+  if (extras_->complete.Raise(*this)) extras_->Tell(&ITweenComplete::OnTweenComplete, *this);
 }
 
 void STweenState::ExecuteOnCancel() {
   completed_ = true;
-  callbacks_->cancel.Raise();
-  if (callbacks_->Tell(&ITweenCancel::OnTweenCancel, *this)) return;
-  if (callbacks_->delegater.As<ITweenCompleteOrCancel>()) {
-    callbacks_->Tell(&ITweenComplete::OnTweenComplete, *this);
+  extras_->cancel.Raise();
+  if (extras_->Tell(&ITweenCancel::OnTweenCancel, *this)) return;
+  if (extras_->delegater.As<ITweenCompleteOrCancel>()) {
+    extras_->Tell(&ITweenComplete::OnTweenComplete, *this);
   }
 }
 

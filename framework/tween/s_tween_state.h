@@ -37,7 +37,8 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   /// gives it to STween::ReleaseState and ReleaseAction.
   STweenState& DontRelease(STweenReleasable kept = STweenReleasable::All);
 
-  STweenState& UseLateUpdate() { return Store(_lateUpdate, true); }
+  STweenState& UseLateUpdate();
+  bool UsesLateUpdate() const { return lateUpdate_; }
   STweenState& UseUnscaledTime() { return Store(_unscaledTime, true); }
   /// Writes the start value at the first step, before the start callbacks.
   STweenState& BeginApplying() { return Store(_beginApply, true); }
@@ -54,10 +55,10 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   /// that has been destroyed cancels nothing.
   STweenState& Check(Ref<SceneObject> object);
   STweenState& Check(Ref<Behaviour> behaviour);
-  const Ref<SceneObject>& CheckSceneObject() const { return checkSceneObject_; }
-  const Ref<Behaviour>& CheckBehaviour() const { return checkBehaviour_; }
-  bool EnableSceneObject() const { return checkSceneObject_->IsActiveInHierarchy(); }
-  bool EnableBehaviour() const { return checkBehaviour_->IsEnabled(); }
+  const Ref<SceneObject>& CheckSceneObject() const;
+  const Ref<Behaviour>& CheckBehaviour() const;
+  bool EnableSceneObject() const { return CheckSceneObject()->IsActiveInHierarchy(); }
+  bool EnableBehaviour() const { return CheckBehaviour()->IsEnabled(); }
 
   STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
   STweenState& Ease(std::optional<Curve> curve);
@@ -161,15 +162,16 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   friend class TweenEngine;
 
   float startTime_ = 0;
-  bool initialized_ = false, started_ = false, completed_ = false, paused_ = false;
-  bool forward_ = true, isProcessing_ = false;
-  bool hasCheck_ : 1 = false, hasEaseFunction_ : 1 = false;
+  // As bits, so that a step tests several of them at once.
+  bool initialized_ : 1 = false, started_ : 1 = false, paused_ : 1 = false, hasCheck_ : 1 = false;
+  bool forward_ : 1 = true, hasEaseFunction_ : 1 = false;
+  bool completed_ = false, isProcessing_ = false, lateUpdate_ = false;
   std::atomic<bool> hearsUpdates_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;
 
  public:
-  bool _lateUpdate = false, _unscaledTime = false, _easeReverse = false;
+  bool _unscaledTime = false, _easeReverse = false;
 
   bool _beginApply = false;
   bool _isDummy = false;
@@ -184,7 +186,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   std::optional<Curve> _easeCurve;
 
  private:
-  struct Callbacks;
+  struct Extras;
 
   template <class T>
   STweenState& Store(T& field, T value) {
@@ -208,7 +210,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   /// In the pool, or on its way there.
   bool IsReleased() const { return isPooled_ || Includes(releaseDue_, STweenReleasable::State); }
   STweenState& SetHandler(TweenEvent<void()>& event, TweenHandler handler);
-  Callbacks& UpdateCallbacks();
+  Extras& ExtrasForUpdates();
   float EvaluateEaseFunction(float ratio) const;
   /// Lets go of what callers gave it, which may keep objects alive.
   void DropReferences();
@@ -218,9 +220,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   bool isPooled_ = false, everPrepared_ = false;
   int loopsLeft_ = 0;
   float pauseTime_ = 0;
-  Ref<Behaviour> checkBehaviour_;
-  Ref<SceneObject> checkSceneObject_;
-  const std::unique_ptr<Callbacks> callbacks_;
+  const std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace ZAvedureve

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/core/s_log.h"
+#include "framework/tween/s_tween_ck.h"
 #include "framework/tween/s_tween_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -42,54 +43,56 @@ float TweenEngine::ClockOf(const STweenState& state) {
   return state._unscaledTime ? Time::UnscaledNow() : Time::Now();
 }
 
-inline float TweenEngine::EasedValue(const STweenState& state, float progress) {
-  const float ratio = state.forward_ || state._easeReverse ? progress : 1 - progress;
-  float value = 0;
-  if (state.hasEaseFunction_) [[unlikely]] {
-    value = state.EvaluateEaseFunction(ratio);
-  } else if (state._easeType == SEasingType::animationCurve && state._easeCurve) [[unlikely]] {
-    value = state._easeCurve->Evaluate(ratio);
-  } else {
-    value = SEasing::Easing(state._easeType, ratio);
+float TweenEngine::EasedValue(const STweenState& state, float progress) {
+  const bool mirrored = !state.forward_ && state._easeReverse;
+  float value = 1;
+  if (state._duration > 0) {
+    const float ratio = state.forward_ || mirrored ? progress : 1 - progress;
+    if (state.hasEaseFunction_) {
+      value = state.EvaluateEaseFunction(ratio);
+    } else if (state._easeType == SEasingType::animationCurve && state._easeCurve) {
+      value = state._easeCurve->Evaluate(ratio);
+    } else {
+      value = SEasing::Easing(state._easeType, ratio);
+    }
+    if (state._easePow != 1 && state._easePow != 0) value = std::pow(value, state._easePow);
   }
-  return state._easePow == 1 || state._easePow == 0 ? value : std::pow(value, state._easePow);
+  return mirrored ? 1 - value : value;
 }
 
 bool TweenEngine::PassesChecks(const STweenState& state) {
-  return (!state.checkBehaviour_ || state.EnableBehaviour()) &&
-         (!state.checkSceneObject_ || state.EnableSceneObject());
+  return (!state.CheckBehaviour() || state.EnableBehaviour()) &&
+         (!state.CheckSceneObject() || state.EnableSceneObject());
 }
 
-[[gnu::always_inline]] inline bool TweenEngine::Step(STweenState& state, float now) {
+bool TweenEngine::Step(STweenState& state, float now) {
   if (state.paused_) return false;
   // Whatever the step calls may stop the tween, and the step ends there.
-  const auto stopped = [&state, playId = state._playId] { return state._playId != playId; };
-  const auto stop = [&](bool callOnComplete) {
-    Stop(state, callOnComplete);
-    return true;
-  };
+  const STweenCK key = state;
+  if (!state.initialized_) state.Prepare(now);
+  if (key.IsPlaying() && !state.started_) state.ExecuteOnStart();
+  if (key.IsPlaying() && state.hasCheck_ && !PassesChecks(state)) Stop(state, false);
+  if (!key.IsPlaying()) return true;
 
-  if (!state.initialized_ || !state.started_) [[unlikely]] {
-    if (!state.initialized_) state.Prepare(now);
-    if (!stopped() && !state.started_) state.ExecuteOnStart();
-    if (stopped()) return true;
-  }
-  if (state.hasCheck_ && !PassesChecks(state)) [[unlikely]] {
-    return stop(false);
-  }
+  const float progress =
+      state._duration > 0 ? Clamp01((now - state.startTime_) / state._duration) : 1;
+  state.Action().Update(EasedValue(state, progress));
+  if (key.IsPlaying() && state.hearsUpdates_ && !state.ExecuteOnUpdate()) key.Stop(true);
+  return !key.IsPlaying() || (progress == 1 && EndLeg(state, now));
+}
 
-  const bool takesTime = state._duration > 0;
-  const float progress = takesTime ? Clamp01((now - state.startTime_) / state._duration) : 1;
-  const float value = takesTime ? EasedValue(state, progress) : 1;
-  state.Action().Update(!state.forward_ && state._easeReverse ? 1 - value : value);
-  if (stopped()) return true;
-
-  if (state.hearsUpdates_.load(std::memory_order_relaxed)) [[unlikely]] {
-    const bool goesOn = state.ExecuteOnUpdate();
-    if (stopped()) return true;
-    if (!goesOn) return stop(true);
+inline bool TweenEngine::TryPlainStep(STweenState& state, float now) {
+  const bool plain = state.initialized_ && state.started_ && !state.paused_ && !state.hasCheck_ &&
+                     state.forward_ && !state.hasEaseFunction_ &&
+                     !state.hearsUpdates_.load(std::memory_order_relaxed) &&
+                     state._easeType != SEasingType::animationCurve && state._easePow == 1 &&
+                     state._action;
+  const float elapsed = now - state.startTime_;
+  if (!(plain && elapsed >= 0 && elapsed < state._duration)) [[unlikely]] {
+    return false;
   }
-  return progress == 1 && EndLeg(state, now);
+  state._action->Update(SEasing::Easing(state._easeType, elapsed / state._duration));
+  return true;
 }
 
 bool TweenEngine::EndLeg(STweenState& state, float now) {
@@ -105,13 +108,20 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 }
 
 void TweenEngine::UpdateAll(bool lateUpdate) {
-  const float time = Time::Now(), unscaledTime = Time::UnscaledNow();
+  if (lateUpdate && !expectsLateTweens_) return;
+  const float clocks[] = {Time::Now(), Time::UnscaledNow()};
   RunningTweens::Walk walk(tweens_);
   while (STweenState* const state = walk.Next()) {
-    if (state->_lateUpdate != lateUpdate || state->isProcessing_ || state->completed_) continue;
+    if (state->lateUpdate_ != lateUpdate || state->isProcessing_ || state->completed_)
+        [[unlikely]] {
+      continue;
+    }
     const Processing processing(*state);
     try {
-      Step(*state, state->_unscaledTime ? unscaledTime : time);
+      const float now = clocks[state->_unscaledTime];
+      if (!TryPlainStep(*state, now)) [[unlikely]] {
+        Step(*state, now);
+      }
     } catch (...) {
       CancelAfterError(*state);
     }
@@ -161,7 +171,8 @@ void TweenEngine::Pause(STweenState& state) {
 }
 
 void TweenEngine::Resume(STweenState& state) {
-  if (std::exchange(state.paused_, false)) state.startTime_ += ClockOf(state) - state.pauseTime_;
+  if (state.paused_) state.startTime_ += ClockOf(state) - state.pauseTime_;
+  state.paused_ = false;
 }
 
 STweenState& TweenEngine::NewState(float duration) {

@@ -23,7 +23,9 @@ class TweenEngine {
         : state_(state), nested_(std::exchange(state.isProcessing_, true)) {}
     ~Processing() {
       state_.isProcessing_ = nested_;
-      if (state_.releaseDue_ != STweenReleasable::None && !nested_) Current().Release(state_);
+      if (state_.releaseDue_ != STweenReleasable::None && !nested_) [[unlikely]] {
+        Current().Release(state_);
+      }
     }
     Processing(const Processing&) = delete;
     Processing& operator=(const Processing&) = delete;
@@ -49,6 +51,8 @@ class TweenEngine {
 
   void UpdateAll(bool lateUpdate);
   bool UpdateTween(STweenState& state);
+  /// Without this the late pass does not even walk the list.
+  void ExpectLateTweens() { expectsLateTweens_ = true; }
 
   void Attach(STweenState& state);
   void Stop(STweenState& state, bool callOnComplete);
@@ -76,6 +80,9 @@ class TweenEngine {
   /// These two are true when the tween has ended.
   bool Step(STweenState& state, float now);
   bool EndLeg(STweenState& state, float now);
+  /// The short way through the commonest step: in the middle of a forward leg, with a built-in
+  /// easing and nobody to tell. False, and nothing is done, for any other.
+  static bool TryPlainStep(STweenState& state, float now);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
   void CancelAfterError(STweenState& state);
@@ -83,7 +90,7 @@ class TweenEngine {
   /// Gives back what is due.
   void Release(STweenState& state);
 
-  bool isSetUp_ = false;
+  bool isSetUp_ = false, expectsLateTweens_ = false;
   PoolSizes sizes_;
   RunningTweens tweens_;
   STweenStatePool states_;

@@ -68,7 +68,7 @@ TEST_F(TweenerTest, PassesItsSettingsOn) {
            "_loop": "PingPong", "_loopCount": 3, "_easeType": "animationCurve",
            "_easeCurve": {"keys": [[0, 0, 8, 8], [1, 8, 8, 8]]}})");
   const STweenState& tween = *STween::GetStateAll().at(0);
-  EXPECT_TRUE(tween._lateUpdate && tween._beginApply);
+  EXPECT_TRUE(tween.UsesLateUpdate() && tween._beginApply);
   EXPECT_THAT(tween.ToString(), testing::HasSubstr("PingPong(3)"));
   Time::SetScale(0);
   RunFrames(3, 1);
