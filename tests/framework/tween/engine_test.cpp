@@ -71,6 +71,14 @@ TEST_F(TweenEngineTest, FollowsItsOwnPassAndClock) {
   EXPECT_THAT(values, ElementsAre(0, 0, 0, testing::FloatEq(0.5)));
 }
 
+TEST_F(TweenEngineTest, AStepByHandSaysWhetherItEndedTheTween) {
+  STweenState& tween = Recorded(1);
+  EXPECT_FALSE(STween::UpdateTween(tween));
+  EXPECT_TRUE(STween::UpdateTween(tween.Duration(0)));
+  EXPECT_FALSE(STween::UpdateTween(STween::DUMMY()));
+  EXPECT_THAT(values, ElementsAre(0, 1));
+}
+
 TEST_F(TweenEngineTest, GoesOnFromWhereItWasPaused) {
   STweenState& tween = Recorded(1);
   RunFrames(2, 0.25);
