@@ -15,7 +15,7 @@ constexpr Spot kBackButton{20, 28}, kSignOutButton{385, 28}, kQrButton{200, 700}
 // Beside the dialogs' captions.
 constexpr Spot kNoButton{80, 420}, kYesButton{325, 420}, kOkButton{80, 432};
 constexpr Spot kAimingFrame{66, 290}, kToastEdge{32, 610};
-constexpr Rgb kAimingColor = 0x8C8CFF;
+constexpr Rgb kAimingColor = 0x8C8CFF, kToastColor = 0x41416B;
 
 /// Each step waits for what it should bring about, on the screen or at the service.
 class Journey : public testing::Test {
@@ -41,14 +41,7 @@ class Journey : public testing::Test {
   bool SeesHomePage() const {
     return WaitUntil([this] { return app_.ShowsHomePage(); });
   }
-  bool SeesRefusal() const {
-    // Only the toast is at once this light and this grey: the dimmed camera picture is bluer.
-    return WaitUntil([this] {
-      const Rgb color = display_.ColorAt(kToastEdge);
-      return color >> 16 >= 0x28 && (color & 0xFF) <= 0x48 &&
-             display_.ColorAt(kAimingFrame) == kAimingColor;
-    });
-  }
+  bool SeesRefusal() const { return Sees(kAimingFrame, kAimingColor) && Sees(kToastEdge, kToastColor); }
 
   /// From the QR page, with a fresh code in front of the camera, back to the home page.
   void ExpectAcceptance(int count) {
