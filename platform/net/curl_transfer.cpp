@@ -39,6 +39,8 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpSettings& settings)
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  // Else giving up on a name look-up waits for its end, and holds up every other transfer.
+  curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long{settings.connectLimit.count()});
   if (!settings.certificateFile.empty()) {
