@@ -36,6 +36,15 @@ std::optional<KeyBytes> ParseKey(std::string_view digits) {
   return valid ? std::optional(key) : std::nullopt;
 }
 
+/// Nothing for a missing file, and for an unreadable one, which is reported.
+std::optional<std::string> ReadKeyFile(const std::filesystem::path& file) {
+  std::optional<std::string> digits;
+  RunGuarded([&] {
+    if (exists(file)) digits = ReadFile(file);
+  });
+  return digits;
+}
+
 /// A fresh nonce, then the authenticated cipher text.
 std::string Seal(std::string_view plain, const KeyBytes& key) {
   std::string sealed(kOverhead + plain.size(), '\0');
@@ -91,12 +100,12 @@ void FileProtectedStore::Open(const std::stop_token& stop) {
 
 std::string FileProtectedStore::ObtainKey(const std::stop_token& stop) const {
   // A key file is newer than whatever the keyring holds: it goes as soon as the keyring takes over.
-  const bool isInFile = exists(keyFile_);
-  std::string key = isInFile ? ReadFile(keyFile_) : "";
-  if (!isInFile && keyring_) key = keyring_->Find(file_, stop).value_or("");
+  const std::optional<std::string> inFile = ReadKeyFile(keyFile_);
+  std::string key = inFile.value_or("");
+  if (!inFile && keyring_) key = keyring_->Find(file_, stop).value_or("");
 
   const bool isKnown = ParseKey(key).has_value();
-  if (isKnown && !isInFile) return key;
+  if (isKnown && !inFile) return key;
   if (!isKnown) key = NewKey();
 
   if (keyring_ && !stop.stop_requested() && keyring_->Keep(file_, key, stop)) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -110,6 +111,28 @@ TEST_F(StoresTest, UnreadableFilesAreReportedAndCountAsEmpty) {
                                                   HasSubstr("protected is unreadable")));
     WriteBoth("mended");
   }
+}
+
+TEST_F(StoresTest, AnUnreadableKeyFileIsReportedAndReplaced) {
+  create_directories(folder);
+  fs::create_symlink("protected.key", folder / "protected.key");
+  FileProtectedStore(folder, nullptr).Write("key", "text");
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("protected.key")));
+  EXPECT_EQ(FileProtectedStore(folder, nullptr).Read("key"), "text");
+}
+
+TEST_F(StoresTest, ADesktopWhoseKeyringIsOutOfReachGetsAKeyFileInTheDataFolder) {
+  // In a process of its own, which keeps the environment and the library's threads to itself.
+  EXPECT_EXIT(
+      {
+        setenv("XDG_DATA_HOME", folder.parent_path().c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.string()).c_str(), 1);
+        const UserStores stores;
+        Secrets().Write("key", "text");
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(FileProtectedStore(folder, nullptr).Read("key"), "text");
 }
 
 TEST_F(StoresTest, AKillLeavesTheOldOrTheNewContent) {
