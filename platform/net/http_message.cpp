@@ -18,20 +18,27 @@ std::optional<std::string_view> HttpHeaders::Find(std::string_view name) const {
 }
 
 void HttpHeaders::Add(std::string name, std::string value) {
-  constexpr std::string_view kBreaks("\r\n\0", 3);
-  if ((name + value).find_first_of(kBreaks) != std::string::npos) {
-    throw ArgumentError("An HTTP header must be one line of text");
-  }
+  RequireOneLine(name);
+  RequireOneLine(value);
   headers_.push_back({std::move(name), std::move(value)});
 }
 
 void HttpHeaders::Set(std::string name, std::string value) {
-  Remove(name);
-  Add(std::move(name), std::move(value));
+  const auto found = std::ranges::find_if(headers_, [&](auto& header) { return header.Is(name); });
+  if (found == headers_.end()) return Add(std::move(name), std::move(value));
+  RequireOneLine(value);
+  found->value = std::move(value);
 }
 
 void HttpHeaders::Remove(std::string_view name) {
   std::erase_if(headers_, [name](const HttpHeader& header) { return header.Is(name); });
+}
+
+void RequireOneLine(std::string_view text) {
+  constexpr std::string_view kBreaks("\r\n\0", 3);
+  if (text.find_first_of(kBreaks) != text.npos) {
+    throw ArgumentError("An HTTP method or header must be one line of text");
+  }
 }
 
 std::string HttpStatusName(int status) {

@@ -19,8 +19,9 @@ class HttpHeaders {
   std::optional<std::string_view> Find(std::string_view name) const;
   /// Raises ArgumentError for a line break or a zero byte.
   void Add(std::string name, std::string value);
-  /// As Add, in place of every header of that name.
+  /// Gives the first header of that name the value, in its place and spelling; else as Add.
   void Set(std::string name, std::string value);
+  /// Every header of that name.
   void Remove(std::string_view name);
 
   auto begin() const { return headers_.begin(); }
@@ -29,6 +30,9 @@ class HttpHeaders {
  private:
   std::vector<HttpHeader> headers_;
 };
+
+/// Raises ArgumentError for a line break or a zero byte, with which a text would leave its line.
+void RequireOneLine(std::string_view text);
 
 enum class HttpMethod { Get, Post };
 

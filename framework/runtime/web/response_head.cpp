@@ -1,6 +1,7 @@
 #include "framework/runtime/web/response_head.h"
 
-#include "framework/core/prelude.h"
+#include <algorithm>
+
 #include "framework/runtime/formats/text_encoding.h"
 #include "platform/base/format.h"
 #include "platform/base/parse.h"
@@ -46,7 +47,11 @@ void ParseStatus(std::string_view line, ResponseHead& head) {
 void ParseHeader(std::string_view line, HttpHeaders& headers) {
   const std::size_t colon = line.find(':');
   if (colon == line.npos) throw FormatError("A header of the answer has no colon");
-  headers.Add(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  std::string name(Trim(line.substr(0, colon)));
+  if (std::ranges::find(headers, name, &HttpHeader::name) != headers.end()) {
+    throw FormatError(Format("The header '{0}' occurs twice", name));
+  }
+  headers.Add(std::move(name), std::string(Trim(line.substr(colon + 1))));
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ void ResponseHead::ReadFrom(TcpConnection& connection) {
     ParseHeader(line, headers);
   }
 
-  const int length = TryParse<int>(headers.Get("Content-Length").value_or("")).value_or(-1);
+  const int length = TryParse<int>(headers.Find("Content-Length").value_or("")).value_or(-1);
   if (length < 0) throw FormatError("The answer has no valid Content-Length");
   contentLength = length;
 }

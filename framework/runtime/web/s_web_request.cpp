@@ -40,21 +40,21 @@ void SWebRequest::SetMethod(std::string_view method) {
 }
 
 std::optional<std::string> SWebRequest::GetRequestHeader(std::string_view name) const {
-  return requestHeaders_.Get(name);
+  return std::optional<std::string>(requestHeaders_.Find(name));
 }
 
 void SWebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
-  requestHeaders_.Set(name, value);
+  requestHeaders_.Set(std::string(name), std::string(value));
 }
 
 void SWebRequest::SetRequestHeaderIfNot(std::string_view name, std::string_view value) {
-  requestHeaders_.SetIfMissing(name, value);
+  if (!requestHeaders_.Find(name)) SetRequestHeader(name, value);
 }
 
 void SWebRequest::RemoveRequestHeader(std::string_view name) { requestHeaders_.Remove(name); }
 
 std::optional<std::string> SWebRequest::GetResponseHeader(std::string_view name) const {
-  return response_.headers.Get(name);
+  return std::optional<std::string>(response_.headers.Find(name));
 }
 
 void SWebRequest::DownloadCallback(Callback callback, bool downloadBody) {
