@@ -24,6 +24,10 @@ bool Sleep(Duration span, const std::stop_token& stop) {
 
 }  // namespace
 
+UpdateCheckThread::~UpdateCheckThread() {
+  if (thread_.get_id() == std::this_thread::get_id()) thread_.detach();
+}
+
 UpdateCheckThread& UpdateCheckThread::Instance() {
   static UpdateCheckThread instance;
   static std::once_flag started;

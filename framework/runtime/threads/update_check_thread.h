@@ -18,6 +18,8 @@ class UpdateCheckThread {
   explicit UpdateCheckThread(const Clock& clock = Clock::System(),
                              Duration checkPeriod = std::chrono::seconds(1))
       : clock_(clock), checkPeriod_(checkPeriod) {}
+  /// Also from a handler of onTimeout, which may therefore exit the process.
+  ~UpdateCheckThread();
 
   /// The process's watchdog, started on first use.
   static UpdateCheckThread& Instance();
