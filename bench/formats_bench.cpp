@@ -8,7 +8,7 @@
 #include "framework/runtime/formats/binary_stream_extension.h"
 #include "framework/runtime/web/s_web_request.h"
 #include "platform/base/format.h"
-#include "tests/fakes/scripted_server.h"
+#include "tests/support/scripted_server.h"
 
 namespace {
 

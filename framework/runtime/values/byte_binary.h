@@ -12,9 +12,8 @@ namespace ZAvedureve {
 /// Stands for a byte array, which it shares. Without one, its operations raise NullReferenceError.
 struct ByteBinary {
   ByteBinary() = default;
-  ByteBinary(std::shared_ptr<Bytes> bytes)  // NOLINT(google-explicit-constructor)
-      : data(std::move(bytes)) {}
-  operator std::shared_ptr<Bytes>() const { return data; }  // NOLINT(google-explicit-constructor)
+  ByteBinary(std::shared_ptr<Bytes> bytes) : data(std::move(bytes)) {}
+  operator std::shared_ptr<Bytes>() const { return data; }
 
   /// Raises OutOfRangeError.
   std::uint8_t& operator[](int index) const { return Array()[CheckedIndex(index, Array().size())]; }

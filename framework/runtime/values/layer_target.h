@@ -9,8 +9,8 @@ namespace ZAvedureve {
 struct LayerTarget {
   static void Describe(TypeBuilder<LayerTarget>& type) { type.Field("value", &LayerTarget::value); }
 
-  constexpr LayerTarget(int mask = 0) : value(mask) {}  // NOLINT(google-explicit-constructor)
-  constexpr operator int() const { return value; }      // NOLINT(google-explicit-constructor)
+  constexpr LayerTarget(int mask = 0) : value(mask) {}
+  constexpr operator int() const { return value; }
 
   int value;
 };

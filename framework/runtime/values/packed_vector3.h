@@ -31,7 +31,7 @@ class PackedVector3 {
   /// Between the whole-number vectors: implicit to the narrower, explicit to the wider.
   template <class Other>
   requires(!kHasFractions) constexpr explicit(sizeof(Other) < sizeof(Stored))
-      PackedVector3(PackedVector3<Other, 1> other)  // NOLINT(google-explicit-constructor)
+      PackedVector3(PackedVector3<Other, 1> other)
       : PackedVector3(Vector3(other)) {}
 
   static constexpr PackedVector3 zero() { return {}; }
@@ -54,7 +54,7 @@ class PackedVector3 {
   }
   constexpr void Set(int axis, Scalar value) { steps_[Slot(axis)] = ToSteps(value); }
 
-  constexpr operator Vector3() const {  // NOLINT(google-explicit-constructor)
+  constexpr operator Vector3() const {
     return {static_cast<float>(x()), static_cast<float>(y()), static_cast<float>(z())};
   }
 

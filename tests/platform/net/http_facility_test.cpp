@@ -8,6 +8,7 @@
 #include "platform/base/scope_exit.h"
 #include "platform/net/curl_http_facility.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/loopback_listener.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait_until.h"
 
@@ -151,6 +152,12 @@ TEST_F(HttpFacilityTest, RecoversFromAServiceThatWasDownOrSilent) {
   settings.silenceLimit = 100ms;
   http.emplace(settings);
   EXPECT_THAT(Get(url).error, HasSubstr("Timeout"));
+}
+
+TEST_F(HttpFacilityTest, AHandshakeThatNeverEndsMeetsTheConnectLimit) {
+  const LoopbackListener mute;
+  http.emplace(HttpSettings{.connectLimit = 100ms, .silenceLimit = 1h});
+  EXPECT_THAT(Get(Format("https://127.0.0.1:{0}/", mute.Port())).error, HasSubstr("Timeout"));
 }
 
 TEST_F(HttpFacilityTest, PicturesAreSharedAndNeverHoldUpARequest) {

@@ -1,8 +1,7 @@
-#include "tests/fakes/scripted_server.h"
+#include "tests/support/scripted_server.h"
 
 #include <algorithm>
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,18 +24,8 @@ bool ScriptedServer::Peer::Send(std::string_view bytes) const {
 
 void ScriptedServer::Peer::Stall() const { ReadHead(socket_); }
 
-ScriptedServer::ScriptedServer(Script script) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
-  if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
-      getsockname(listener_, generic, &size) != 0) {
-    close(listener_);
-    throw platform::IoError("Cannot listen on the loopback address");
-  }
-  port_ = ntohs(address.sin_port);
-  thread_ = std::thread(&ScriptedServer::Serve, this, std::move(script));
-}
+ScriptedServer::ScriptedServer(Script script)
+    : thread_(&ScriptedServer::Serve, this, std::move(script)) {}
 
 ScriptedServer::ScriptedServer(std::vector<std::string> answers)
     : ScriptedServer([this, answers = std::move(answers)](const Peer& peer) {
@@ -44,13 +33,12 @@ ScriptedServer::ScriptedServer(std::vector<std::string> answers)
       }) {}
 
 ScriptedServer::~ScriptedServer() {
-  shutdown(listener_, SHUT_RDWR);
+  listener_.Stop();
   thread_.join();
-  close(listener_);
 }
 
 std::string ScriptedServer::Url(std::string_view path) const {
-  return platform::Format("http://127.0.0.1:{0}{1}", port_, path);
+  return platform::Format("http://127.0.0.1:{0}{1}", Port(), path);
 }
 
 std::vector<std::string> ScriptedServer::Requests() const {
@@ -59,7 +47,7 @@ std::vector<std::string> ScriptedServer::Requests() const {
 }
 
 void ScriptedServer::Serve(const Script& script) {
-  for (int client = 0; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) {
+  for (int client = 0; (client = listener_.Accept()) >= 0; close(client)) {
     std::string head = ReadHead(client);
     {
       const std::lock_guard lock(mutex_);

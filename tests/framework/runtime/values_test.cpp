@@ -91,6 +91,12 @@ TEST(PackedVector3, WholeNumbersWrapAndTruncate) {
   EXPECT_EQ(Vector3Int8(127, 0, 0) + Vector3Int8::one(), Vector3Int8(-128, 1, 1));
   EXPECT_EQ(Vector3Int8(Vector3{-1.9f, 300, 0}), Vector3Int8(-1, 44, 0));
   EXPECT_THROW(narrow[3], OutOfRangeError);
+
+  Vector3Int8 moved = Vector3Int8::right() + Vector3Int8::down();
+  EXPECT_TRUE(moved.Equals({1, -1, 0}));
+  moved.SetY(5);
+  moved.SetZ(6);
+  EXPECT_EQ(moved / 2.5f, Vector3Int8(0, 2, 2));
 }
 
 TEST(Bits, FlagsAndMasks) {

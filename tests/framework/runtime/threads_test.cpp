@@ -121,6 +121,19 @@ TEST(Watchdog, DoesNotHoldUpTheExit) {
       ExitedWithCode(0), "");
 }
 
+TEST(Watchdog, AHandlerMayExitTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static UpdateCheckThread watchdog(Clock::System(), 1ms);
+        watchdog.onTimeout.Subscribe([] { std::exit(0); });
+        watchdog.Start();
+        watchdog.SetTimeoutMs(0);
+        std::latch(1).wait();
+      },
+      ExitedWithCode(0), "");
+}
+
 using IntervalGate = tests::EngineTest;
 
 TEST_F(IntervalGate, PassesOnceAnInterval) {

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/loopback_listener.h"
+
 namespace tests {
 
 /// A server on a free loopback port that answers HTTP requests with whatever bytes it is told to,
@@ -35,7 +37,7 @@ class ScriptedServer {
   /// Its clients must have gone.
   ~ScriptedServer();
 
-  int Port() const { return port_; }
+  int Port() const { return listener_.Port(); }
   std::string Url(std::string_view path = "/") const;
   /// The head of each request so far.
   std::vector<std::string> Requests() const;
@@ -43,8 +45,7 @@ class ScriptedServer {
  private:
   void Serve(const Script& script);
 
-  int listener_;
-  int port_ = 0;
+  LoopbackListener listener_;
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
   std::thread thread_;

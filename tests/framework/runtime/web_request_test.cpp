@@ -1,14 +1,15 @@
 #include <cmath>
 #include <latch>
+#include <list>
 
 #include <gmock/gmock.h>
 
 #include "framework/runtime/web/s_web_request.h"
 #include "platform/base/file.h"
 #include "platform/scene/script_component.h"
-#include "tests/fakes/scripted_server.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/wait_until.h"
 
 namespace ZAvedureve::Web {
@@ -186,6 +187,20 @@ TEST_F(WebRequest, ASilentOrAbsentServerIsAnError) {
   SWebRequest refused("http://127.0.0.1:1/");
   Transfer(refused);
   EXPECT_THAT(refused.Error(), Optional(HasSubstr("Cannot connect")));
+}
+
+TEST_F(WebRequest, AConnectionThatIsNeverAcceptedTimesOut) {
+  const tests::LoopbackListener listener(/*backlog=*/1);
+  std::list<TcpConnection> backlog;
+  ASSERT_TRUE(WaitUntil([&] {
+    return !backlog.emplace_back([] { return false; }).Connect("127.0.0.1", listener.Port(), {});
+  }));
+
+  SWebRequest request(Format("http://127.0.0.1:{0}/", listener.Port()));
+  request.ConnectionTimeout = 0;
+  Transfer(request);
+  EXPECT_EQ(request.Error(), "Connection Timeout");
+  EXPECT_FALSE(request.requestDone());
 }
 
 TEST_F(WebRequest, SendsNothingUnsafe) {
