@@ -25,7 +25,7 @@ Rgb Mix(Rgb from, Rgb to, float share) {
   Rgb mixed = 0;
   for (const int shift : {0, 8, 16}) {
     const float channel = (from >> shift & 0xFF) * (1 - share) + (to >> shift & 0xFF) * share;
-    mixed |= static_cast<Rgb>(channel + 0.5f) << shift;
+    mixed |= static_cast<Rgb>(std::lround(channel)) << shift;
   }
   return mixed;
 }

@@ -18,11 +18,6 @@ constexpr std::string_view kAntiforgeryCookie = ".Tavo.Antiforgery";
 constexpr int kFound = 302, kBadRequest = 400, kUnauthorized = 401, kNotFound = 404,
               kConflict = 409;
 
-const std::filesystem::path& Created(const std::filesystem::path& folder) {
-  create_directories(folder);
-  return folder;
-}
-
 Response JsonResponse(const Json& value) { return {.body = WriteJson(value)}; }
 Response PngResponse(std::string bytes) { return {200, std::move(bytes), "image/png"}; }
 Response HtmlResponse(std::string page, int status = 200) {
@@ -55,7 +50,7 @@ Response AnswerPicture(std::string_view path) {
 }  // namespace
 
 DevService::DevService(const Options& options)
-    : identity_(ObtainIdentity(Created(options.folder))),
+    : identity_(ObtainIdentity(options.folder)),
       port_(options.port),
       signIns_(options.folder / "sign-ins.json"),
       kiosk_(options.folder / "kiosk.png"),

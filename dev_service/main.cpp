@@ -43,7 +43,8 @@ void ServeUntilSignalled(const Options& options) {
   std::cout << "Service:     " << service.Url() << '\n'
             << "Kiosk page:  " << service.Url() << "Kiosk\n"
             << "Kiosk code:  " << service.CurrentKiosk().PictureFile().string() << '\n'
-            << "Certificate: " << service.CertificateFile().string() << std::endl;
+            << "Certificate: " << service.CertificateFile().string() << '\n'
+            << std::flush;
   int received = 0;
   sigwait(&endings, &received);
 }

@@ -84,6 +84,7 @@ Identity ObtainIdentity(const std::filesystem::path& folder) {
   Identity identity{folder / "certificate.pem", folder / "private-key.pem"};
   if (exists(identity.certificate) && exists(identity.privateKey)) return identity;
 
+  create_directories(folder);
   const auto key = Own(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
   const auto certificate = Own(X509_new(), X509_free);
   DescribeLocalhost(certificate.get());

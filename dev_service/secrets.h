@@ -17,7 +17,7 @@ struct Identity {
   std::filesystem::path certificate, privateKey;
 };
 
-/// The self-signed identity of localhost that is kept in `folder`, made now if there is none.
+/// The self-signed identity of localhost that is kept in `folder`, both made now if need be.
 Identity ObtainIdentity(const std::filesystem::path& folder);
 
 }  // namespace dev_service

@@ -19,8 +19,8 @@ void Configs::SetString(std::string_view key, std::optional<std::string_view> te
 
 std::optional<std::string> Configs::GetString(std::string_view key,
                                               std::optional<std::string> def) {
-  auto text = Service<PreferenceStore>::Get().GetString(key);
-  return text ? text : def;
+  if (auto text = Service<PreferenceStore>::Get().GetString(key)) return text;
+  return def;
 }
 
 }  // namespace CVA::Utils

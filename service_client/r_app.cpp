@@ -31,11 +31,11 @@ Task<bool> Guarded(Task<bool> task) {
   try {
     co_return co_await task;
   } catch (const TaskAbandonedError&) {
-    // The program is ending; nothing went wrong.
+    co_return false;  // The program is ending; nothing went wrong.
   } catch (const std::exception& error) {
     Logger::Exception(error);
+    co_return false;
   }
-  co_return false;
 }
 
 Task<bool> ReplaceDefault(Uri hostUri, std::string appId) {

@@ -56,13 +56,13 @@ std::optional<std::string> RClient::TakeSavedCookies() {
   return exposed;
 }
 
-Task<RClientResponse> RClient::GetAsync(std::string path) {
+Task<RClientResponse> RClient::GetAsync(const std::string& path) {
   std::string label = Label("GetAsync", path);
   Logger::Trace("{0}", label);
   return Exchange(std::move(label), {app_.HostUri().ToString() + path});
 }
 
-Task<RClientResponse> RClient::PostAsync(std::string path, FormContent content) {
+Task<RClientResponse> RClient::PostAsync(const std::string& path, const FormContent& content) {
   std::string label = Label("PostAsync", path);
   Logger::Trace("{0}", label);
   HttpRequest request{

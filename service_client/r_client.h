@@ -43,8 +43,8 @@ class RClient {
   explicit RClient(RApp& app);
 
   /// `path` follows the host URI directly. Any status is a result, and so is the lack of an answer.
-  platform::Task<RClientResponse> GetAsync(std::string path);
-  platform::Task<RClientResponse> PostAsync(std::string path, FormContent content);
+  platform::Task<RClientResponse> GetAsync(const std::string& path);
+  platform::Task<RClientResponse> PostAsync(const std::string& path, const FormContent& content);
 
   Utils::SimpleCookieManager& Cookie() { return cookieManager_; }
   /// Where the cookies are saved in the protected store.

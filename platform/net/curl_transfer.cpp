@@ -1,5 +1,6 @@
 #include "platform/net/curl_transfer.h"
 
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/base/uri.h"
 
@@ -68,7 +69,7 @@ void CurlTransfer::Prepare() {
 
   lines_.reset();
   for (const auto& [name, value] : request_.headers) {
-    lines_.reset(curl_slist_append(lines_.release(), (name + ": " + value).c_str()));
+    lines_.reset(curl_slist_append(lines_.release(), Format("{0}: {1}", name, value).c_str()));
   }
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, lines_.get());
 

@@ -28,7 +28,7 @@ class AppTest : public ClientTest {
   }
 
   /// Notes its calls in `calls`.
-  BaseController::Callback Noting(std::string name) {
+  BaseController::Callback Noting(const std::string& name) {
     return [this, name](BaseController::Body body) {
       calls.push_back(name + ' ' + std::string(body.value_or("(none)")));
       return TaskExtension::TryInvoke(BaseController::Callback(), body);
@@ -169,6 +169,9 @@ TEST_F(AppTest, AnErrorOnTheWayGoesToTheFailureCallbackWithoutABody) {
   EXPECT_THAT(console.TakeErrors(),
               ElementsAre(HasSubstr("unreadable"), "Unknown error has occurred.",
                           HasSubstr("no name"), "Unknown error has occurred."));
+
+  EXPECT_THROW(Await(app->User().CommonGetAsync("/", {}, failing)), FormatError);
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("no name")));
 }
 
 TEST_F(AppTest, NoCredentialReachesTheLogOrTheDisk) {

@@ -210,8 +210,9 @@ TEST_F(ControllersTest, UnusableAnswersEndAsUnknownAndChangeNoData) {
 }
 
 TEST_F(ControllersTest, DamagedCachesAreLoggedAndLeftOut) {
-  for (const char* key : {"cva.user", "cva.attrs", "cva.license"})
+  for (const char* key : {"cva.user", "cva.attrs", "cva.license"}) {
     Preferences().SetString(key, "{");
+  }
   NewApp();
   EXPECT_THAT(console.TakeErrors(), SizeIs(3));
   EXPECT_FALSE(app->User().IsAuthenticated());

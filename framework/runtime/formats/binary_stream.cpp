@@ -36,7 +36,8 @@ void BinaryWriter::WriteText(std::string_view text) {
 }
 
 void BinaryWriter::WriteBytes(std::string_view bytes) {
-  if (!stream_.write(bytes.data(), std::ssize(bytes))) throw IoError("Cannot write to the stream");
+  stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!stream_) throw IoError("Cannot write to the stream");
 }
 
 std::uint64_t BinaryReader::ReadUnsigned(std::size_t byteCount) {

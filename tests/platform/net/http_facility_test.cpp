@@ -63,7 +63,7 @@ class HttpFacilityTest : public testing::Test {
   }
 
   /// Has the service keep back its answers under `prefix` until `isHolding` is cleared.
-  void Hold(std::string prefix) {
+  void Hold(const std::string& prefix) {
     service.Intercept([this, prefix](const Request& request) {
       if (request.path.starts_with(prefix)) {
         ++heldCount;
