@@ -1,7 +1,7 @@
 #include "platform/graphics/camera.h"
 
 #include "platform/graphics/frame_renderer.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/screen.h"
 
 namespace platform {
@@ -15,12 +15,13 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("farClip", &Camera::farClip)
       .Field("clears", &Camera::clears)
       .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("drawsMeshes", &Camera::drawsMeshes)
       .Field("target", &Camera::target);
 }
 
 Ref<Camera> Camera::Main() {
-  for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
-    if (camera->IsRunning() && camera->GetSceneObject()->tag == "main") return camera;
+  for (Camera* camera : FrameRenderer::Current().cameras_) {
+    if (camera->GetSceneObject()->tag == "main") return camera;
   }
   return nullptr;
 }

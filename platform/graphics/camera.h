@@ -10,7 +10,7 @@ class Camera final : public Behaviour {
  public:
   static void Describe(TypeBuilder<Camera>& type);
 
-  /// The first running camera whose object has the tag "main", or null.
+  /// Of the running cameras whose object has the tag "main", the one enabled first; or null.
   static Ref<Camera> Main();
 
   /// In pixels: that of the target, or of the screen.
@@ -31,6 +31,8 @@ class Camera final : public Behaviour {
   float farClip = 1000;
   bool clears = true;
   Color backgroundColor = Color::Black();
+  /// Otherwise it draws only its canvases.
+  bool drawsMeshes = true;
   /// Null for the screen.
   Ref<RenderTarget> target;
 

@@ -98,7 +98,7 @@ void FrameRenderer::RenderNow(Camera& camera) {
 }
 
 void FrameRenderer::AddView(const View& view, DrawList& list) {
-  AddMeshes(view, list);
+  if (view.camera->drawsMeshes) AddMeshes(view, list);
   list.UsePixels();
   if (canvases_) canvases_->AddCanvases(view.camera.Get(), list);
   list.UsePixels();
