@@ -1,6 +1,20 @@
 #include "platform/scene/scene_data_copier.h"
 
 namespace platform {
+namespace {
+
+/// A record is assigned whole, which also takes along what is only run-time state.
+void ResetTransientFields(Instance record) {
+  for (const Type* type = &record.GetType(); type; type = type->Base()) {
+    for (const DataMember& member : type->DataMembers()) {
+      if (!member.FindMark<Transient>()) continue;
+      const Value fresh(record.GetType());
+      member.Locate(record).Assign(member.Locate(fresh.Get()));
+    }
+  }
+}
+
+}  // namespace
 
 void SceneDataCopier::Pair(const EngineObject& original, EngineObject& copy) {
   originals_.push_back(&original);
@@ -51,6 +65,7 @@ void SceneDataCopier::CopyValue(Instance from, Instance to) const {
       if (const Value* boxed = from.TryAs<Value>(); boxed && *boxed) {
         CopyValue(boxed->Get(), to.As<Value>().Get());
       }
+      if (to.GetType().CanCopy()) ResetTransientFields(to);
       CopyMembers(to.GetType(), from, to);
       break;
   }
