@@ -41,7 +41,9 @@ class Journey : public testing::Test {
   bool SeesHomePage() const {
     return WaitUntil([this] { return app_.ShowsHomePage(); });
   }
-  bool SeesRefusal() const { return Sees(kAimingFrame, kAimingColor) && Sees(kToastEdge, kToastColor); }
+  bool SeesRefusal() const {
+    return Sees(kAimingFrame, kAimingColor) && Sees(kToastEdge, kToastColor);
+  }
 
   /// From the QR page, with a fresh code in front of the camera, back to the home page.
   void ExpectAcceptance(int count) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/runtime/s_behaviour.h"
+#include "platform/base/enum_names.h"
+#include "platform/scene/scene_object.h"
+
+namespace ZAvedureve {
+
+/// Switches some objects on and others off when it is enabled, and the reverse when it is disabled.
+class ActiveDelegation : public SBehaviour {
+ public:
+  static void Describe(TypeBuilder<ActiveDelegation>& type);
+
+  bool useEnable = true, useDisable = true;
+  std::vector<Ref<SceneObject>> activeTarget, deactiveTarget;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SwitchTargets(bool active);
+};
+
+enum class CompareType { And, Or };
+
+constexpr auto NamesOf(CompareType) { return ConsecutiveNames("And", "Or"); }
+
+/// In every frame, switches the delegatees by whether all, or any, of the delegators are on. It
+/// disables itself when either list is empty.
+class ActiveDelegator : public SBehaviour {
+ public:
+  static void Describe(TypeBuilder<ActiveDelegator>& type);
+
+  void OnValidate() override;
+
+  /// Whatever EngineObjectExtension can switch.
+  std::vector<Ref<EngineObject>> delegator, delegatee;
+  CompareType compare = CompareType::And;
+
+ protected:
+  void OnEnable() override { OnValidate(); }
+
+ private:
+  void OnFrame() override;
+};
+
+}  // namespace ZAvedureve
+
+namespace Corvelle {
+
+using namespace platform;
+
+/// Enables and disables other behaviours along with itself.
+class EnableWith : public ZAvedureve::SBehaviour {
+ public:
+  static void Describe(TypeBuilder<EnableWith>& type);
+
+  std::vector<Ref<Behaviour>> components;
+
+ protected:
+  void OnEnable() override { SwitchComponents(true); }
+  void OnDisable() override { SwitchComponents(false); }
+
+ private:
+  void SwitchComponents(bool enabled);
+};
+
+}  // namespace Corvelle

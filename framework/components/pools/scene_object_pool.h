@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/runtime/s_behaviour.h"
+#include "platform/scene/scene_object.h"
+
+namespace ZAvedureve {
+
+/// A last-in, first-out pool of clones of one object. It sends them the messages "OnPoolTake", with
+/// itself, and "OnPoolRelease".
+class SceneObjectPool : public SBehaviour {
+ public:
+  static void Describe(TypeBuilder<SceneObjectPool>& type);
+
+  /// When none is idle, a new clone: that is still switched off, and has had no message.
+  Ref<SceneObject> Take();
+  /// An object that is released twice is handed out twice.
+  void Release(Ref<SceneObject> object);
+
+  Ref<SceneObject> original;
+  /// Scene data only.
+  int initCount = 1, increaseCount = 1;
+
+ protected:
+  void OnCreate() override { original->SetActive(false); }
+
+ private:
+  std::vector<Ref<SceneObject>> pools_;
+};
+
+}  // namespace ZAvedureve
