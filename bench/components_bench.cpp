@@ -36,18 +36,24 @@ BENCHMARK(TrackerFrame<TransformTracker>);
 BENCHMARK(TrackerFrame<Billboard>);
 
 void KeyedPoolTakeAndRelease(benchmark::State& state) {
-  Engine engine;
+  ManualClock clock;
+  Engine engine({}, clock);
   const Ref<SceneObjectKey> coin = SceneObject::Create()->AddComponent<SceneObjectKey>();
   const Ref<Transform> table = SceneObject::Create()->GetTransform();
   const Ref<SceneObjectKeyPool> pool = SceneObject::Create()->AddComponent<SceneObjectKeyPool>();
   coin->key = "coin";
   coin->GetSceneObject()->SetActive(false);
   pool->templates.push_back({.template_ = coin, .increaseCount = 16});
-  const auto goRound = [&] { pool->Take(pool->FindIndex("coin"), table)->Release(); };
-  for (int warmUp = 0; warmUp < 1'000; ++warmUp) goRound();
+  const auto take = [&] { return pool->Take(pool->FindIndex("coin"), table); };
+  for (int warmUp = 0; warmUp < 100; ++warmUp) {
+    const Ref<SceneObjectKey> taken = take();
+    clock.Advance(std::chrono::milliseconds(20));
+    engine.RunFrame();
+    taken->Release();
+  }
 
   const bench::AllocationCounter counter(state);
-  for (auto _ : state) goRound();
+  for (auto _ : state) take()->Release();
 }
 BENCHMARK(KeyedPoolTakeAndRelease);
 

@@ -48,10 +48,12 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
 }
 
 void Lifecycle::RefreshActivity(std::span<Transform* const> roots) {
-  std::vector<Behaviour*> changed;
+  std::vector<Behaviour*>& changed = Service<Lifecycle>::Get().changed_;
+  const std::size_t first = changed.size();
   for (Transform* root : roots) CollectChanged(*root, changed);
-  for (Behaviour* behaviour : changed) CreateIfDue(*behaviour);
-  for (Behaviour* behaviour : changed) Refresh(*behaviour);
+  for (std::size_t at = first; at < changed.size(); ++at) CreateIfDue(*changed[at]);
+  for (std::size_t at = first; at < changed.size(); ++at) Refresh(*changed[at]);
+  changed.resize(first);
 }
 
 void Lifecycle::CollectChanged(Transform& transform, std::vector<Behaviour*>& changed) {

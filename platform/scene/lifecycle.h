@@ -54,6 +54,9 @@ class Lifecycle {
   void CloseGaps(std::size_t pass);
 
   std::array<Roster, kPassCount> rosters_;
+  /// A stack, kept so that switching allocates nothing: a refresh from inside a callback works on
+  /// top of the one that is under way.
+  std::vector<Behaviour*> changed_;
   ServiceScope<Lifecycle> scope_{*this};
 };
 
