@@ -45,9 +45,9 @@ class JsonMapper {
 
   void ReadValue(const Json& json, Instance target);
   void ReadMember(const Json& json, Instance owner, const DataMember& member);
+  void ReadList(const JsonArray& json, Instance list);
 
  private:
-  void ReadList(const JsonArray& json, Instance list);
   void ReadRecord(const Json& json, Instance record);
 
   Json WriteValue(Instance value, int depth);

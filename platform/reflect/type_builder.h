@@ -37,7 +37,7 @@ class TypeBuilder {
 
   template <class Content, class Owner, class... Marks>
   TypeBuilder& Field(std::string_view name, Content Owner::*field, Marks... marks) {
-    AddData<Content>(name, false, marks...).locate_ = [field](void* owner) -> void* {
+    AddData<Content>(name, false, std::move(marks)...).locate_ = [field](void* owner) -> void* {
       return &(static_cast<T*>(owner)->*field);
     };
     return *this;
@@ -46,7 +46,9 @@ class TypeBuilder {
   /// A static field.
   template <class Content, class... Marks>
   TypeBuilder& Field(std::string_view name, Content* field, Marks... marks) {
-    AddData<Content>(name, true, marks...).locate_ = [field](void*) -> void* { return field; };
+    AddData<Content>(name, true, std::move(marks)...).locate_ = [field](void*) -> void* {
+      return field;
+    };
     return *this;
   }
 
@@ -55,7 +57,7 @@ class TypeBuilder {
   TypeBuilder& Property(std::string_view name, Getter getter, Setter setter, Marks... marks) {
     using Content = decltype(PropertyValue(getter, setter));
     const bool isStatic = std::is_pointer_v<Getter> || std::is_pointer_v<Setter>;
-    DataMember& member = AddData<Content>(name, isStatic, marks...);
+    DataMember& member = AddData<Content>(name, isStatic, std::move(marks)...);
     if constexpr (!std::is_null_pointer_v<Getter>) {
       member.read_ = [getter](void* owner, void* result) {
         *static_cast<Content*>(result) = detail::CallOn<T>(owner, getter);
@@ -72,14 +74,14 @@ class TypeBuilder {
   /// A property that is scene data. Its setter also runs before the component is created.
   template <class Getter, class Setter, class... Marks>
   TypeBuilder& Setting(std::string_view name, Getter getter, Setter setter, Marks... marks) {
-    return Property(name, getter, setter, Saved(), marks...);
+    return Property(name, getter, setter, Saved(), std::move(marks)...);
   }
 
   /// A member or static function. Overloads are described one by one under the same name.
   template <class Function, class... Marks>
   TypeBuilder& Method(std::string_view name, Function function, Marks... marks) {
     platform::Method& method = type_.methods_.emplace_back();
-    Declare(method, name, std::is_pointer_v<Function>, marks...);
+    Declare(method, name, std::is_pointer_v<Function>, std::move(marks)...);
     BindCall(method, function, decltype(detail::ParametersOf(function))());
     return *this;
   }
@@ -199,7 +201,7 @@ class TypeBuilder {
   template <class Content, class... Marks>
   DataMember& AddData(std::string_view name, bool isStatic, Marks... marks) {
     DataMember& member = type_.dataMembers_.emplace_back();
-    Declare(member, name, isStatic, marks...);
+    Declare(member, name, isStatic, std::move(marks)...);
     member.valueType_ = &TypeOf<Content>;
     return member;
   }
