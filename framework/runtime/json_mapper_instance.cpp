@@ -51,6 +51,13 @@ bool JsonMapperInstance::ReadSpecial(const Json& json, Instance target) {
     target.Bind(object ? Instance::Of(*object) : Instance());
     return true;
   }
+  if (type.Kind() == TypeKind::List && ENGINE_OBJECT_IMPORT_FUNC && json.is_array()) {
+    // Read aside: the hook may add to this very list, which would move the element being filled.
+    const Value list(type);
+    ReadList(AsArray(json), list.Get());
+    target.Assign(list.Get());
+    return true;
+  }
   if (type.Kind() == TypeKind::Record && type.CanCopy() && json.is_object() && &json != root_) {
     target.Assign(Value(type).Get());
   }

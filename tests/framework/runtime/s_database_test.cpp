@@ -94,6 +94,14 @@ TEST_F(Tables, LinkEngineObjectsByPath) {
       testing::ThrowsMessage<Error>(HasSubstr("json object export only support in editor.")));
 }
 
+TEST_F(Tables, TheTextMayReplaceTheLinksThroughWhichItIsRead) {
+  const auto table = NewTable(R"({"linkedObjects": [{"obj": "icons/none", "path": "a"},
+                                                    {"obj": "icons/star", "path": "b"}]})");
+  ASSERT_EQ(table->linkedObjects.size(), 2);
+  EXPECT_EQ(table->linkedObjects[0].path, "a");
+  EXPECT_EQ(table->FindObject("b")->obj, star);
+}
+
 TEST_F(Tables, AnErrorLeavesWhatWasReadBeforeIt) {
   const auto table = NewTable(R"({"single": {"id": 4, "icon": 5}})");
   EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("InvalidCastError")));
