@@ -50,8 +50,8 @@ class OpenMarket : public SBehaviour {
 
   void Open();
 
-  /// Scene data names the store that the build is published in.
-  std::string storeHost = "store.example";
+  /// The web host of the store that the build is published in.
+  std::string storeHost = "play.google.com";
 };
 
 /// Opens a prepared mail with a report on the device.
