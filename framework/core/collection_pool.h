@@ -41,6 +41,11 @@ struct PoolHelper {
   static void Clear() { Registry().Clear(); }
   static void ClearNull() { Registry().ClearNull(); }
   static void Release(auto& collection) { collection.Dispose(); }
+
+ private:
+  friend Kind;
+
+  PoolHelper() = default;
 };
 
 template <class Collection, class Helper>
@@ -51,8 +56,9 @@ template <class Collection, class Helper>
 class Pooled : public Collection {
  public:
   Pooled() = default;
-  Pooled(Pooled&& other) noexcept
-      : Collection(std::move(other)), disposed_(std::exchange(other.disposed_, true)) {}
+  Pooled(Pooled&& other) noexcept : disposed_(std::exchange(other.disposed_, true)) {
+    Collection::swap(other);
+  }
   Pooled& operator=(Pooled other) noexcept {
     Collection::swap(other);
     std::swap(disposed_, other.disposed_);

@@ -72,8 +72,8 @@ requires std::invocable<Factory> || std::invocable<Factory, const D&> Item<D> Ge
 
 template <Dictionary D>
 Item<D> Get(const D& dictionary, const Key<D>& key, Item<D> fallback = {}) {
-  const auto entry = dictionary.find(key);
-  return entry != dictionary.end() ? entry->second : fallback;
+  if (const auto entry = dictionary.find(key); entry != dictionary.end()) return entry->second;
+  return fallback;
 }
 
 /// The value; when there is none, a new one is stored first, for a smart pointer with its object.
@@ -93,12 +93,11 @@ struct TypedGetter {
   Result operator()(const D& dictionary, const Key<D>& key, Result fallback = {}) const {
     const auto entry = dictionary.find(key);
     if (entry == dictionary.end()) return fallback;
-    auto value = Convert(entry->second);
-    return value ? Result(std::move(*value)) : fallback;
+    return Convert(entry->second).value_or(std::move(fallback));
   }
 
  private:
-  static auto Convert(const auto& stored) {
+  static std::optional<Result> Convert(const auto& stored) {
     if constexpr (Parsable<Result>) {
       return LooseValue::To<Result>(stored);
     } else if constexpr (std::same_as<Result, Vector3>) {
@@ -106,7 +105,9 @@ struct TypedGetter {
     } else if constexpr (std::same_as<Result, Quaternion>) {
       return LooseValue::ToQuaternion(stored);
     } else {
-      return LooseValue::ToString(stored);
+      Result text = LooseValue::ToString(stored);
+      if (!text) return std::nullopt;
+      return std::make_optional(std::move(text));
     }
   }
 };

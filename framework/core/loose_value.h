@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,7 @@
 namespace ZAvedureve::LooseValue {
 
 /// Texts are parsed. Integers keep their low bits. Floats are cut off and stop at the ends of the
-/// range, but a long double, which stands for a decimal, is rounded and must fit.
+/// range, but a long double, which stands for a decimal, must fit.
 template <Parsable Result, class Stored>
 std::optional<Result> To(const Stored& value);
 
@@ -26,8 +27,8 @@ template <Parsable Result>
 std::optional<Result> FromAny(const std::any& value);
 
 template <Integer Result>
-std::optional<Result> Rounded(long double value) {
-  const long double whole = std::nearbyint(value);
+std::optional<Result> TruncateChecked(long double value) {
+  const long double whole = std::trunc(value);
   const Result result = Truncate<Result>(whole);
   return result == whole ? std::optional(result) : std::nullopt;
 }
@@ -45,7 +46,7 @@ std::optional<Result> To(const Stored& value) {
   } else if constexpr (std::is_enum_v<Stored>) {
     return To<Result>(static_cast<long double>(value));
   } else if constexpr (kIsWhole && std::same_as<Stored, long double>) {
-    return Rounded<Result>(value);
+    return TruncateChecked<Result>(value);
   } else if constexpr (kIsWhole && std::floating_point<Stored>) {
     if (std::is_unsigned_v<Result> && value < 0) return Truncate<std::int64_t>(value);
     return Truncate<Result>(value);

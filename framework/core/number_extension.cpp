@@ -8,7 +8,9 @@
 namespace ZAvedureve::NumberExtension {
 
 int Sum(std::span<const int> values) {
-  return static_cast<int>(std::accumulate(values.begin(), values.end(), std::uint32_t{0}));
+  std::uint32_t sum = 0;
+  for (const int value : values) sum += static_cast<std::uint32_t>(value);
+  return static_cast<int>(sum);
 }
 
 float Sum(std::span<const float> values) {

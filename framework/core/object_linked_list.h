@@ -23,15 +23,16 @@ class IObjectLinkedListNode {
   T* Next() const { return next_; }
   T* Prev() const { return prev_; }
 
- protected:
+ private:
+  friend T;
+  friend class ObjectLinkedList<T>;
+
   IObjectLinkedListNode() = default;
   /// A copy is in no list, and assigning leaves an element where it is.
   IObjectLinkedListNode(const IObjectLinkedListNode&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it changes nothing.
   IObjectLinkedListNode& operator=(const IObjectLinkedListNode&) { return *this; }
   ~IObjectLinkedListNode() = default;
-
- private:
-  friend class ObjectLinkedList<T>;
 
   T* next_ = nullptr;
   T* prev_ = nullptr;

@@ -15,11 +15,9 @@ struct SArray {
   using Array = std::vector<T>;
 
   SArray() = default;
-  SArray(std::shared_ptr<Array> array)  // NOLINT(google-explicit-constructor)
-      : array(std::move(array)) {}
-  SArray(Array elements)  // NOLINT(google-explicit-constructor)
-      : array(std::make_shared<Array>(std::move(elements))) {}
-  operator std::shared_ptr<Array>() const { return array; }  // NOLINT(google-explicit-constructor)
+  SArray(std::shared_ptr<Array> array) : array(std::move(array)) {}
+  SArray(Array elements) : array(std::make_shared<Array>(std::move(elements))) {}
+  operator std::shared_ptr<Array>() const { return array; }
 
   int Length() const { return static_cast<int>(Elements().size()); }
   bool IsEmpty() const { return !array || array->empty(); }

@@ -5,17 +5,6 @@
 
 namespace ZAvedureve {
 
-void ILog::Exception(std::string_view tag, const std::exception_ptr& error) {
-  if (!error) throw NullReferenceError("There is no exception to log");
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& caught) {
-    Exception(tag, caught);
-  } catch (...) {
-    Exception(tag, platform::Error(ErrorText(error)));
-  }
-}
-
 void SLogger::RawLog(std::string_view message) {
   // Two threads at once would each put back what the other has switched off.
   static std::recursive_mutex mutex;
@@ -71,19 +60,6 @@ void SLogger::Exception(std::string_view tag, const std::exception& error) {
   if (!Passes(SLogType::Error)) return;
   onLogging.Raise(SLogType::Error, tag, error);
   onException.Raise(tag, error);
-}
-
-std::string SLoggerUtils::GetStackTrace() {
-  return std::string(WithoutLoggingFrames(StackTrace()));
-}
-
-std::string_view SLoggerUtils::WithoutLoggingFrames(std::string_view stack) {
-  std::size_t cut = 0;
-  for (const std::string_view frame : {"at SLog", "at ZAvedureve::SLog"}) {
-    const std::size_t lineEnd = stack.find('\n', stack.rfind(frame));
-    if (lineEnd != stack.npos) cut = std::max(cut, lineEnd + 1);
-  }
-  return stack.substr(cut);
 }
 
 }  // namespace ZAvedureve

@@ -7,85 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/nullable.h"
+#include "framework/core/i_log.h"
 #include "platform/base/event.h"
-#include "platform/base/format.h"
 #include "platform/scene/engine_object.h"
 
 namespace ZAvedureve {
 
-enum class SLogType : std::int32_t { Development, Debug, Info, Warning, Error };
-
-constexpr auto NamesOf(SLogType) {
-  return ConsecutiveNames("Development", "Debug", "Info", "Warning", "Error");
-}
-
-/// A tag or a message of any type, which becomes text only when somebody asks. It refers to its
-/// value, so it is for arguments only.
-class LogValue : public FormatArgument {
- public:
-  template <class T>
-  LogValue(const T& value)  // NOLINT(google-explicit-constructor)
-      : FormatArgument(value), missing_(ZAvedureve::IsMissing(value)) {
-    if constexpr (std::derived_from<T, std::exception>) exception_ = &value;
-  }
-
-  bool IsMissing() const { return missing_; }
-  /// The value itself when it is an exception, else null.
-  const std::exception* AsException() const { return exception_; }
-
- private:
-  bool missing_;
-  const std::exception* exception_ = nullptr;
-};
-
 /// A ref or a pointer to an engine object: what a line can be about.
 template <class T>
 concept LogContext = std::convertible_to<T, Ref<EngineObject>> && !std::is_null_pointer_v<T>;
-
-/// Something to log to. The forms without a tag use its own.
-class ILog {
- public:
-  virtual ~ILog() = default;
-
-  virtual std::string Tag() const = 0;
-  virtual void SetTag(std::string tag) = 0;
-
-  virtual void Log(SLogType level, const LogValue& message) = 0;
-  virtual void Log(SLogType level, std::string_view tag, const LogValue& message) = 0;
-  virtual void LogFormat(SLogType level, std::string_view format,
-                         std::span<const FormatArgument> arguments) = 0;
-  virtual void Exception(std::string_view tag, const std::exception& error) = 0;
-
-  void Debug(const LogValue& message) { Log(SLogType::Debug, message); }
-  void Debug(std::string_view tag, const LogValue& message) { Log(SLogType::Debug, tag, message); }
-  void DebugFormat(std::string_view format, const auto&... arguments) {
-    Compose(SLogType::Debug, format, arguments...);
-  }
-
-  void Warn(const LogValue& message) { Log(SLogType::Warning, message); }
-  void Warn(std::string_view tag, const LogValue& message) { Log(SLogType::Warning, tag, message); }
-  void WarnFormat(std::string_view format, const auto&... arguments) {
-    Compose(SLogType::Warning, format, arguments...);
-  }
-
-  void Error(const LogValue& message) { Log(SLogType::Error, message); }
-  void Error(std::string_view tag, const LogValue& message) { Log(SLogType::Error, tag, message); }
-  void ErrorFormat(std::string_view format, const auto&... arguments) {
-    Compose(SLogType::Error, format, arguments...);
-  }
-
-  void Exception(const std::exception& error) { Exception(Tag(), error); }
-  /// A null `error` raises NullReferenceError.
-  void Exception(const std::exception_ptr& error) { Exception(Tag(), error); }
-  void Exception(std::string_view tag, const std::exception_ptr& error);
-
- protected:
-  void Compose(SLogType level, std::string_view format, const auto&... arguments) {
-    LogFormat(level, format,
-              std::array<FormatArgument, sizeof...(arguments)>{FormatArgument(arguments)...});
-  }
-};
 
 /// Hands the lines that pass the process's filter to its handlers, and writes nowhere itself. A
 /// filtered line is never turned into text. An error out of a handler goes on to whoever logged.
@@ -176,13 +106,4 @@ std::string SLogger::TagOf(const Source& source) {
   }
 }
 
-namespace SLoggerUtils {
-
-/// The calling thread's stack, from the caller of the logging classes outwards.
-std::string GetStackTrace();
-
-/// What follows the last line of `stack` that is a frame of the logging classes.
-std::string_view WithoutLoggingFrames(std::string_view stack);
-
-}  // namespace SLoggerUtils
 }  // namespace ZAvedureve

@@ -5,7 +5,7 @@
 
 namespace ZAvedureve::SceneObjectExtension {
 
-void TrySetActive(Ref<SceneObject> object, bool active) {
+void TrySetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
@@ -22,9 +22,11 @@ void SetActiveChildren(const Ref<SceneObject>& object, bool active) {
   SetSceneObjectActive(ListPool<Ref<Transform>>::Take(object->GetTransform()->Children()), active);
 }
 
-void ReActive(Ref<SceneObject> object) {
-  object->SetActive(false);
-  TrySetActive(std::move(object), true);
+void ReActive(const Ref<SceneObject>& object) {
+  // The callbacks may change the caller's variable, or destroy the object.
+  SceneObject& target = *object;
+  target.SetActive(false);
+  TrySetActive(&target, true);
 }
 
 Ref<SceneObject> InstantiateEx(const Ref<SceneObject>& original, const Ref<SceneObject>& parent,

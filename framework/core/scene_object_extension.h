@@ -13,7 +13,7 @@ namespace ZAvedureve::SceneObjectExtension {
 using namespace ComponentLookup;
 
 /// Does nothing for an object that is not live.
-void TrySetActive(Ref<SceneObject> object, bool active);
+void TrySetActive(const Ref<SceneObject>& object, bool active);
 
 /// The items from `offset` on; a negative one raises OutOfRangeError.
 void SetActive(const std::vector<Ref<SceneObject>>& objects, bool active, int offset = 0);
@@ -31,7 +31,7 @@ void SetSceneObjectActive(const std::vector<Ref<T>>& components, bool active) {
 void SetActiveChildren(const Ref<SceneObject>& object, bool active);
 
 /// Off and on again.
-void ReActive(Ref<SceneObject> object);
+void ReActive(const Ref<SceneObject>& object);
 
 /// A clone with this local pose and a scale of one under `parent`; without a parent, with this
 /// world pose and the original's scale.

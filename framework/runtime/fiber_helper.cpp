@@ -51,7 +51,8 @@ void FiberHelper::RestartFiberMain(const Wrapper& wrapper, Fiber fiber) {
       isDirty_ = true;
     }
   }
-  if (IsOnFrameThread()) CarryOut(wrapper);
+  // A copy, since the fiber may clear the variable that the caller has passed.
+  if (IsOnFrameThread()) CarryOut(Wrapper(wrapper));
 }
 
 void FiberHelper::InvokeMainThread(std::function<void()> action) {
@@ -86,7 +87,7 @@ void FiberHelper::TakeQueues() {
   MoveAll(actions_, dueActions_);
 }
 
-void FiberHelper::CarryOut(Wrapper wrapper) {
+void FiberHelper::CarryOut(const Wrapper& wrapper) {
   std::optional<Fiber> request;
   {
     const std::lock_guard lock(mutex_);

@@ -56,7 +56,7 @@ class FiberHelper final : public SBehaviour {
 
   bool IsOnFrameThread() const { return std::this_thread::get_id() == mainThread_; }
   void TakeQueues();
-  void CarryOut(Wrapper wrapper);
+  void CarryOut(const Wrapper& wrapper);
 
   const std::thread::id mainThread_ = std::this_thread::get_id();
 

@@ -37,13 +37,15 @@ class JsonMapperInstance : private JsonMapper {
   /// Each takes the place of the ordinary rule for its type.
   template <class T>
   void RegisterImporter(std::function<T(const Json&)> importer) {
-    importers_[&TypeOf<T>()] = [importer](const Json& json, Instance target) {
+    importers_[&TypeOf<T>()] = [importer = std::move(importer)](const Json& json, Instance target) {
       target.As<T>() = importer(json);
     };
   }
   template <class T>
   void RegisterExporter(std::function<Json(const T&)> exporter) {
-    exporters_[&TypeOf<T>()] = [exporter](Instance value) { return exporter(value.As<T>()); };
+    exporters_[&TypeOf<T>()] = [exporter = std::move(exporter)](Instance value) {
+      return exporter(value.As<T>());
+    };
   }
 
   /// When set, gives what is written in place of an engine object.

@@ -70,9 +70,4 @@ void SingletoneSceneObjectDestroy::Describe(TypeBuilder<SingletoneSceneObjectDes
 
 void SingletoneSceneObjectDestroy::OnCreate() { Destroy(SingletoneSceneObject::HolderOf(key)); }
 
-void KeepOnLoad::OnCreate() {
-  GetTransform()->SetParent(nullptr, Keep::WorldPose);
-  GetSceneObject()->KeepAcrossLoads();
-}
-
 }  // namespace ZAvedureve

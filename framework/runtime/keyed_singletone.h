@@ -66,10 +66,4 @@ class SingletoneSceneObjectDestroy : public SBehaviour {
   void OnCreate() override;
 };
 
-/// Moves its object to the root of the persistent scene, keeping its world pose.
-class KeepOnLoad : public SBehaviour {
- protected:
-  void OnCreate() override;
-};
-
 }  // namespace ZAvedureve

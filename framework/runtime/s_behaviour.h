@@ -114,9 +114,13 @@ class SListBehaviour : public SBehaviour {
   void OnDisable() override { std::erase(Engine::State<Enabled>().components, Self()); }
 
  private:
+  friend T;
+
   struct Enabled {
     std::vector<Ref<T>> components;
   };
+
+  SListBehaviour() = default;
 
   Ref<T> Self() { return static_cast<T*>(this); }
 };

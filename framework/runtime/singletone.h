@@ -27,6 +27,9 @@ struct ISingletoneCreateOpt {};
 /// Changes nothing: a destroyed instance never counts.
 struct ISingletoneDisposeCheckOpt {};
 
+template <class T>
+class SingletoneSceneObjectBehaviour;
+
 /// A base for a component `T` of which the last one created is `main`. An override of OnCreate or
 /// OnDestroy calls this one.
 template <class T>
@@ -63,6 +66,11 @@ class SingletoneBehaviour : public SBehaviour {
   static inline SharedRef<T> main_;
 
  private:
+  friend T;
+  friend class SingletoneSceneObjectBehaviour<T>;
+
+  SingletoneBehaviour() = default;
+
   static constexpr bool Has(SingletoneOption option) {
     switch (option) {
       case SingletoneOption::None: return false;
@@ -96,6 +104,11 @@ class SingletoneSceneObjectBehaviour : public SingletoneBehaviour<T> {
   virtual void OnAwake() {}
   /// It has lost, and is about to be destroyed.
   virtual void OnDestroyInAwake() {}
+
+ private:
+  friend T;
+
+  SingletoneSceneObjectBehaviour() = default;
 };
 
 /// A base for a plain class `T` with one instance, made on first use from any thread.
@@ -106,6 +119,11 @@ class Singletone {
     static T instance;
     return instance;
   }
+
+ private:
+  friend T;
+
+  Singletone() = default;
 };
 
 }  // namespace ZAvedureve

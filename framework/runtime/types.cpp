@@ -3,6 +3,7 @@
 #include "framework/runtime/application_callback.h"
 #include "framework/runtime/device_actions.h"
 #include "framework/runtime/fiber_helper.h"
+#include "framework/runtime/keep_on_load.h"
 #include "framework/runtime/keyed_singletone.h"
 #include "framework/runtime/lazy_destroyer.h"
 #include "framework/runtime/s_behaviour.h"

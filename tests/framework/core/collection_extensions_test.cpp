@@ -39,7 +39,7 @@ TEST(TypedGetters, ConvertWhatFitsAndOtherwiseGiveTheDefault) {
                {1e20, 2147483647, 1e20f, true},
                {(1LL << 32) + 2, 2, 4294967296.0f, true},
                {std::uint8_t{200}, 200, 200, true},
-               {2.5L, 2, 2.5, true},
+               {-2.75L, -2, -2.75, true},
                {1e20L, kDefault, 1e20f, true},
                {Vector2(), kDefault, kDefault, {}},
                {{}, kDefault, kDefault, {}}};
@@ -132,6 +132,7 @@ TEST(ListExtension, EditsCheckTheirIndex) {
   EXPECT_THROW(Pop(list, 1), OutOfRangeError);
   EXPECT_THROW(Put(list, -1, 0), OutOfRangeError);
   EXPECT_EQ(TryGet(list, 1, -1), -1);
+  EXPECT_TRUE(IsExists(list) && Contains(list, [](int item) { return item == 2; }));
   list.clear();
   EXPECT_THROW(Pop(list), OutOfRangeError);
   EXPECT_EQ(Max(list, std::identity()), std::numeric_limits<int>::min());

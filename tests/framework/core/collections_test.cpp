@@ -15,6 +15,14 @@
 #include "tests/support/near.h"
 
 namespace ZAvedureve {
+
+// So that every member is compiled.
+template class ArithmeticAverageCalc<double>;
+template class ArithmeticAverageCalc<Vector2>;
+template struct SArray<int>;
+template struct Tuple<int, int>;
+template struct Tuple<int, int, int>;
+
 namespace {
 
 using testing::ElementsAre;
@@ -208,7 +216,7 @@ TEST_F(CollectionPools, ASceneUnloadDropsWhatIsIdleOrComesBackTooEarly) {
 
   LoadScene(R"({"objects": []})");
   EXPECT_THAT(onLoan, ElementsAre(1));
-  onLoan.Dispose();
+  ListPoolHelper::Release(onLoan);
   ListPoolHelper::Clear();
   EXPECT_EQ(ListPool<long>::Take().capacity(), 0);
   EXPECT_LT(Maps::Take().bucket_count(), 100);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/s_log.h"
+#include "framework/core/s_logger_utils.h"
 #include "platform/base/console.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_capture.h"
@@ -37,7 +38,11 @@ TEST_F(Logging, FiltersByLevelAndFillsInWhatIsMissing) {
   SLogger::logType = SLogType::Development;
   SLog::DevelogFormat("T", "{0}", 7);
   SLog::Default().DevelogFormat("{0}", 8);
-  EXPECT_THAT(log.Take(), ElementsAre("Development|T|7", "Development|SLog|8"));
+  SLog::DevelogFormatNTCtx(nullptr, "{0}", 9);
+  SLog::Default().InfoFormat("{0}", 10);
+  SLog::Default().ErrorFormat("{0}", 11);
+  EXPECT_THAT(log.Take(), ElementsAre("Development|T|7", "Development|SLog|8", "Development|SLog|9",
+                                      "Info|SLog|10", "Error|SLog|11"));
 }
 
 TEST_F(Logging, OnlyTheFacadeFormatsALineThatIsDropped) {
@@ -63,6 +68,13 @@ TEST_F(Logging, ErrorsAndExceptionsReachTheirOwnHandlersAfterTheLoggers) {
   SLog::PrintStackTrace(std::make_exception_ptr(failure));
   EXPECT_THAT(heard, ElementsAre("line", "T m", "exception", "T! disk", "exception", "SLog! disk"));
   EXPECT_THROW(SLog::Exception(std::exception_ptr()), NullReferenceError);
+}
+
+TEST_F(Logging, AHandlersErrorReachesWhoeverLoggedAndTheContextIsStillCleared) {
+  const ScopedSubscription failing =
+      SLog::Default().onLogging.Subscribe([](auto&&...) { throw IoError("full"); });
+  EXPECT_THROW(SLog::InfoCtx(NewObject("Thing"), "m"), IoError);
+  EXPECT_FALSE(SLog::Default().Context());
 }
 
 TEST_F(Logging, CtxFormsClearTheContextAndTheOthersLeaveIt) {

@@ -7,6 +7,7 @@
 #include "framework/core/transform_extension.h"
 #include "framework/core/ui_extension.h"
 #include "platform/graphics/render_device.h"
+#include "platform/scene/physics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
@@ -80,6 +81,17 @@ TEST_F(SceneExtensions, CallbacksMayChangeWhatIsBeingWalked) {
   Find("UI/Panel")->AddComponent<Probe>()->onDisable = [] { DestroyImmediate(Find("UI/B")); };
   TransformExtension::DestroyChildrenImmediate(ui->GetTransform());
   EXPECT_EQ(ui->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(SceneExtensions, SwitchingGoesOnAfterAnObjectDestroysItself) {
+  children[0]->AddComponent<Probe>()->onDisable = [this] { DestroyImmediate(children[0]); };
+  children[1]->SetActive(true);
+  SceneObjectExtension::SetActiveChildren(ui, false);
+  EXPECT_EQ(Switches(), "-00");
+
+  ui->AddComponent<Probe>()->onDisable = [this] { DestroyImmediate(ui); };
+  SceneObjectExtension::ReActive(ui);
+  EXPECT_FALSE(ui);
 }
 
 TEST_F(SceneExtensions, ACloneUnderAParentHasAScaleOfOne) {
@@ -174,8 +186,9 @@ TEST_F(SceneExtensions, EachKindOfObjectHasOneSwitch) {
   using namespace EngineObjectExtension;
   const Ref<CanvasGroup> group = ui->AddComponent<CanvasGroup>();
   const Ref<Probe> probe = ui->AddComponent<Probe>();
-  for (const Ref<EngineObject>& object :
-       std::vector<Ref<EngineObject>>{group, probe, children[0], At("UI/Panel")}) {
+  for (const Ref<EngineObject>& object : std::vector<Ref<EngineObject>>{
+           group, probe, ui->AddComponent<MeshRenderer>(), ui->AddComponent<Cloth>(),
+           ui->AddComponent<DetailGroup>(), children[0], At("UI/Panel")}) {
     EXPECT_TRUE(IsComplexActiveSelf(object));
     SetComplexActiveSelf(object, false);
     EXPECT_FALSE(IsComplexActiveSelf(object));

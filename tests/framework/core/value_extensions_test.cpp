@@ -116,6 +116,7 @@ TEST(VectorExtensions, EditTheAxesThatTheyName) {
       {Round({0.25f, 0.75f, 1}, 0.5f), {0, 1, 1}}};
   for (const auto& [actual, expected] : cases) EXPECT_TRUE(Near(actual, expected, 0));
   EXPECT_EQ(MultiXY(Vector2{2, 3}, 2), (Vector2{4, 6}));
+  EXPECT_EQ(ToString(ZEROe5(OnlyY(Vector2{2, 3})), 1), "(0.0, 3.0)");
   EXPECT_THROW(Round(v, 0), ArgumentError);
   EXPECT_EQ(Average(Vector3{1, 2, 4}), 2.3333335f);
   EXPECT_EQ(ToString(Vector3{1, 2.5, -3}, 2), "(1.00, 2.50, -3.00)");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/runtime/keep_on_load.h"
 #include "framework/runtime/keyed_singletone.h"
 #include "framework/runtime/sf.h"
 #include "framework/runtime/singletone.h"
@@ -32,9 +33,11 @@ struct Listed : SListBehaviour<Listed> {
   void LogEverything() {
     Log("always");
     Logs("a", 1);
+    LogFormat("{0}", 1);
     LogWarningFormat("{0}", 2);
     LogErrorFormat(this, "{0}", 3);
     LogException(IoError("e"), this);
+    LogException(IoError("f"));
   }
 };
 
@@ -82,8 +85,9 @@ TEST_F(Behaviours, RandomVectorsLieOnTheSegmentAndWholeNumbersBelowTheBound) {
 TEST_F(Behaviours, DiagnosticsAreOnlyForAnEditor) {
   tests::LogCapture log(SLogType::Debug);
   New<Listed>()->LogEverything();
-  std::vector<std::string> lines{"Debug|SLog|always", "Debug|SLog|a\t1", "Warning|SLog|2",
-                                 "Error|SLog|3", "Error|SLog|IoError: e"};
+  std::vector<std::string> lines{"Debug|SLog|always",    "Debug|SLog|a\t1", "Debug|SLog|1",
+                                 "Warning|SLog|2",       "Error|SLog|3",    "Error|SLog|IoError: e",
+                                 "Error|SLog|IoError: f"};
   if (!SBehaviour::kEditor) lines.resize(1);
   EXPECT_EQ(log.Take(), lines);
 }

@@ -130,6 +130,7 @@ TEST(SRandom, LeavesOutOnlyAWholeUpperBound) {
   }
   EXPECT_THAT(drawn, ElementsAre(-3, -2, -1, 0, 1, 2));
   EXPECT_EQ(SRandom::RandomFromZero(0), 0);
+  EXPECT_EQ(SRandom::RandomFromMinus(Vector3()), Vector3());
 }
 
 }  // namespace
