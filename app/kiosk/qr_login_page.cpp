@@ -39,6 +39,10 @@ void QrLoginPage::OnFrame() {
   if (Input::WentUp(Key::Escape)) PageController::main()->radioHome->SetIsOn(true);
 }
 
+void QrLoginPage::OnRectChanged() {
+  if (camTex_ && image->GetTexture() == camTex_) FitImage();
+}
+
 Fiber QrLoginPage::Process() {
   image->SetColor(Color::Black());
   co_yield CameraTexture::RequestPermission();

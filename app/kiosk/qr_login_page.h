@@ -35,6 +35,7 @@ class QrLoginPage final : public SBehaviour {
   void OnDisable() override { StopDirect(); }
   void OnApplicationQuit() override { StopDirect(); }
   void OnFrame() override;
+  void OnRectChanged() override;
 
   Fiber Process();
   void FitImage();
