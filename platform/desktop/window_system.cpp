@@ -8,6 +8,7 @@
 #include "platform/base/console.h"
 #include "platform/base/error.h"
 #include "platform/base/scope_exit.h"
+#include "platform/storage/session_bus.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ WindowSystem::WindowSystem(std::string program)
   const QtMessageHandler usual = qInstallMessageHandler(ReportStartUpMessage);
   const ScopeExit restore([usual] { qInstallMessageHandler(usual); });
 
+  SessionBus::ForbidLaunching();
   // The web view draws with a context of its own, which must share with the window's.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());

@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr int kUsualSide = 1024, kLongestSide = 4096;
+/// The first texture is small because making and uploading it delays the first frame.
+constexpr int kFirstSide = 512, kUsualSide = 1024, kLongestSide = 4096;
 /// Keeps the filter from reaching a neighbour.
 constexpr int kGap = 1;
 /// Larger glyphs are magnified from this size.
@@ -21,7 +22,7 @@ float PenStepsPerPixel(float size) { return size < 24 ? 4 : 1; }
 
 GlyphQuads FontAtlas::QuadsOf(std::span<const PlacedGlyph> glyphs) {
   FontAtlas& atlas = Engine::State<FontAtlas>();
-  if (!atlas.texture_) atlas.StartTexture(kUsualSide);
+  if (!atlas.texture_) atlas.StartTexture(kFirstSide);
 
   std::vector<GlyphQuad> quads;
   for (int side = kUsualSide; !atlas.TryQuadsOf(glyphs, quads) && side <= kLongestSide; side *= 2) {

@@ -1,11 +1,9 @@
 #include "platform/storage/keyring.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <libsecret/secret.h>
 
 #include "platform/base/scope_exit.h"
+#include "platform/storage/session_bus.h"
 
 namespace platform {
 namespace {
@@ -44,18 +42,10 @@ class SecretServiceKeyring final : public Keyring {
   }
 };
 
-/// Without a session bus the library would launch one, which outlives the program.
-bool HasSessionBus() {
-  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code ignored;
-  return runtime && is_socket(std::filesystem::path(runtime) / "bus", ignored);
-}
-
 }  // namespace
 
 std::shared_ptr<Keyring> Keyring::OfDesktop() {
-  return HasSessionBus() ? std::make_shared<SecretServiceKeyring>() : nullptr;
+  return SessionBus::Exists() ? std::make_shared<SecretServiceKeyring>() : nullptr;
 }
 
 }  // namespace platform
