@@ -106,13 +106,13 @@ class SingleDialog : public Dialog {
     return dialog && dialog->CurrentMessageId() == id;
   }
 
- protected:
   /// Fading out counts as shown.
   static bool IsShowAny() {
     const Ref<T> dialog = main();
     return dialog && dialog->IsPanelActive();
   }
 
+ protected:
   void OnCreate() override {
     InstanceInUse<T>::Set(static_cast<T*>(this));
     Dialog::OnCreate();

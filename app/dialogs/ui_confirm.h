@@ -19,7 +19,6 @@ class UIConfirm final : public SingleDialog<UIConfirm> {
 
   using Dialog::Hide;
   using Dialog::Show;
-  using SingleDialog::IsShowAny;
 
   void Hide(bool result) { FadeOut(result); }
   void Ok() { Hide(true); }

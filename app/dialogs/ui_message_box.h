@@ -20,7 +20,6 @@ class UIMessageBox final : public SingleDialog<UIMessageBox> {
                   std::function<void()> callback = {});
 
   using Dialog::Show;
-  using SingleDialog::IsShowAny;
 
   Ref<TextGroup> confirmTextGroup;
 
