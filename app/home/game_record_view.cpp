@@ -7,15 +7,20 @@
 namespace Tavo::Vazodez {
 namespace {
 
+using CVA::Document::RDocument;
+
 std::string DescriptionOf(const GameRecordInfo& game) {
   return Format("- {0} ({1})\r\n- 시간 : {2}:{3}\r\n- 기여도 : {4:f1}%\r\n- {5}인 게임",
                 ResultText(game.result), game.rank, game.playTime / 3600, game.playTime / 60 % 60,
                 game.contribution, game.playerCount);
 }
 
-}  // namespace
+bool ReadAlike(const RDocument& left, const RDocument& right) {
+  return left.Summary == right.Summary && left.Subject == right.Subject &&
+         left.CreationTime == right.CreationTime;
+}
 
-using CVA::Document::RDocument;
+}  // namespace
 
 void GameRecordView::Describe(TypeBuilder<GameRecordView>& type) {
   type.Base<SBehaviour>()
@@ -27,20 +32,17 @@ void GameRecordView::Describe(TypeBuilder<GameRecordView>& type) {
 }
 
 void GameRecordView::Setup(std::shared_ptr<const RDocument> doc) {
-  GetSceneObject()->SetActive(doc != nullptr);
-  if (!doc) {
-    doc_.reset();
-    return icon->SetSprite(defaultIconSprite);
-  }
-  UpdateThumbnail(doc->Thumbnail);
-  if (!HasTextsOf(*doc)) WriteTexts(*doc);
-  doc_ = std::move(doc);
+  const std::shared_ptr<const RDocument> before = std::exchange(doc_, std::move(doc));
+  GetSceneObject()->SetActive(doc_ != nullptr);
+  if (!doc_) return icon->SetSprite(defaultIconSprite);
+
+  const bool hasFailed = !awaitsThumbnail_ && icon->GetSprite() == defaultIconSprite;
+  if (!before || before->Thumbnail != doc_->Thumbnail || hasFailed) RequestThumbnail();
+  if (!before || !ReadAlike(*before, *doc_)) WriteTexts();
 }
 
-void GameRecordView::UpdateThumbnail(const std::string& address) {
-  const bool isSame = doc_ && doc_->Thumbnail == address;
-  if (isSame && (awaitsThumbnail_ || icon->GetSprite() != defaultIconSprite)) return;
-
+void GameRecordView::RequestThumbnail() {
+  const std::string& address = doc_->Thumbnail;
   icon->SetSprite(defaultIconSprite);
   awaitsThumbnail_ = !address.empty();
   if (awaitsThumbnail_) {
@@ -56,12 +58,8 @@ void GameRecordView::OnThumbnail(const std::string& address, Ref<Sprite> sprite)
   icon->SetSprite(std::move(sprite));
 }
 
-bool GameRecordView::HasTextsOf(const RDocument& doc) const {
-  return doc_ && doc_->Summary == doc.Summary && doc_->Subject == doc.Subject &&
-         doc_->CreationTime == doc.CreationTime;
-}
-
-void GameRecordView::WriteTexts(const RDocument& doc) {
+void GameRecordView::WriteTexts() {
+  const RDocument& doc = *doc_;
   const auto game = doc.Subject.empty() ? std::nullopt : GameRecordInfo::TryParse(doc.Summary);
   nameTxt->SetText(doc.Subject);
   descrTxt->SetText(game ? DescriptionOf(*game) : "- 정보 없음");

@@ -26,10 +26,9 @@ class GameRecordView final : public SBehaviour {
   Ref<Sprite> defaultIconSprite;
 
  private:
-  void UpdateThumbnail(const std::string& address);
+  void RequestThumbnail();
   void OnThumbnail(const std::string& address, Ref<Sprite> sprite);
-  bool HasTextsOf(const CVA::Document::RDocument& doc) const;
-  void WriteTexts(const CVA::Document::RDocument& doc);
+  void WriteTexts();
 
   std::shared_ptr<const CVA::Document::RDocument> doc_;
   /// Whether the thumbnail of `doc_` is on its way.
