@@ -68,13 +68,13 @@ TEST_F(NetworkTest, FollowsTheAttributesAndAnnouncesThemOnceAFrame) {
 }
 
 TEST_F(NetworkTest, RefreshesEverySecond) {
+  EXPECT_THAT(service.urls, Contains(EndsWith("List?category=TavoRec&page=0&viewCount=99999")));
   RunFor(0.5);
   service.urls.clear();
   RunFor(10);
   EXPECT_EQ(service.Count("/api/Auth/Me"), 10);
   EXPECT_EQ(service.Count("/api/Auth/Attributes"), 10);
   EXPECT_EQ(service.Count("/images/photo.png"), 10);
-  EXPECT_THAT(service.urls, Contains(EndsWith("List?category=TavoRec&page=0&viewCount=99999")));
 }
 
 TEST_F(NetworkTest, NothingPilesUpWhileTheServiceIsSlow) {
