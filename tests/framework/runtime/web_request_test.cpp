@@ -29,7 +29,7 @@ std::string RedirectTo(std::string_view location) {
   return Answer("", Format("302 Found\r\nLocation: {0}", location));
 }
 
-ScriptedServer Answering(auto... answers) {
+ScriptedServer Answering(const auto&... answers) {
   return ScriptedServer(std::vector{std::string(answers)...});
 }
 
