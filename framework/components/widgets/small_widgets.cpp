@@ -15,19 +15,20 @@ void MultiClickTrigger::Describe(TypeBuilder<MultiClickTrigger>& type) {
 }
 
 void MultiClickTrigger::OnPointerClick(const PointerEvent&) {
+  if (interactable && (clickCount < 2 || CountClick())) onDoubleClick.Raise();
+}
+
+bool MultiClickTrigger::CountClick() {
   constexpr float kSeriesSeconds = 0.5f;
-  if (!interactable) return;
-  if (clickCount < 2) {
-    onDoubleClick.Raise();
-  } else if (Time::Now() - beforeClick_ > kSeriesSeconds) {
+  if (Time::Now() - beforeClick_ > kSeriesSeconds) {
     beforeClick_ = Time::Now();
     currentCount_ = 1;
-  } else if (++currentCount_ >= clickCount) {
-    onDoubleClick.Raise();
-  } else {
-    // The counts in existing scenes allow for this.
-    ++currentCount_;
+    return false;
   }
+  if (++currentCount_ >= clickCount) return true;
+  // Counted twice: the settings of existing scenes allow for that.
+  ++currentCount_;
+  return false;
 }
 
 bool RectDummy::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>&) {

@@ -24,6 +24,9 @@ class MultiClickTrigger : public SBehaviour, public ClickHandler {
   SceneEvent<> onDoubleClick;
 
  private:
+  /// True when the series has enough clicks.
+  bool CountClick();
+
   int currentCount_ = 0;
   /// When the series began.
   float beforeClick_ = 0;
