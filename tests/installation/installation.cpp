@@ -59,8 +59,11 @@ void Installation::PhotographKiosk() const {
 
 bool Installation::ShowsSignInPage() const {
   // The button is one stripe, and the focus draws two more: above and below the field.
-  std::vector<Rgb> stripes = display_.Column(kFormColumn);
-  stripes.erase(std::unique(stripes.begin(), stripes.end()), stripes.end());
+  std::vector<Rgb> stripes;
+  for (int y = 0; y < VirtualDisplay::kHeight; ++y) {
+    const Rgb color = display_.ColorAt({kFormColumn, y});
+    if (stripes.empty() || color != stripes.back()) stripes.push_back(color);
+  }
   return std::ranges::count(stripes, kAccent) == 3 && stripes.front() == stripes.back();
 }
 

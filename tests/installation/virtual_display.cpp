@@ -1,6 +1,6 @@
 #include "tests/installation/virtual_display.h"
 
-#include <cstring>
+#include <fstream>
 
 #include "platform/base/file.h"
 #include "platform/base/format.h"
@@ -38,16 +38,16 @@ VirtualDisplay::VirtualDisplay()
   variable_ = Format("DISPLAY=:{0}", *DisplayNumberIn(log));
 }
 
-std::vector<Rgb> VirtualDisplay::Column(int x) const {
+Rgb VirtualDisplay::ColorAt(Spot spot) const {
   // The server draws straight into this file, which ends with the rows of pixels.
-  const std::string file = ReadFile(folder_.Path() / "Xvfb_screen0");
-  const char* pixels = file.data() + file.size() - sizeof(Rgb) * kWidth * kHeight;
-  std::vector<Rgb> column(kHeight);
-  for (int y = 0; y < kHeight; ++y) {
-    std::memcpy(&column[y], pixels + sizeof(Rgb) * (y * kWidth + x), sizeof(Rgb));
-    column[y] &= 0xFFFFFF;
+  std::ifstream screen(folder_.Path() / "Xvfb_screen0", std::ios::binary);
+  Rgb pixel = 0;
+  constexpr std::streamoff kPixelSize = sizeof pixel;
+  screen.seekg(kPixelSize * ((spot.y - kHeight) * kWidth + spot.x), std::ios::end);
+  if (!screen.read(reinterpret_cast<char*>(&pixel), kPixelSize)) {
+    throw IoError(Format("The screen has no pixel at {0}, {1}", spot.x, spot.y));
   }
-  return column;
+  return pixel & 0xFFFFFF;
 }
 
 void VirtualDisplay::Click(Spot spot) const {

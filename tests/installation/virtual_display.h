@@ -28,9 +28,8 @@ class VirtualDisplay {
   /// "DISPLAY=:n", for a program's environment.
   const std::string& Variable() const { return variable_; }
 
-  /// As the screen is at this moment, from the top down.
-  std::vector<Rgb> Column(int x) const;
-  Rgb ColorAt(Spot spot) const { return Column(spot.x).at(spot.y); }
+  /// As the screen is at this moment.
+  Rgb ColorAt(Spot spot) const;
 
   void Click(Spot spot) const;
   /// "\n" is the Enter key.
