@@ -44,6 +44,10 @@ class NamedEasings {
   Derived& EaseSpring() { return As(easeSpring); }
 
  private:
+  friend Derived;
+
+  NamedEasings() = default;
+
   Derived& As(SEasingType type) { return static_cast<Derived&>(*this).Ease(type); }
 };
 

@@ -15,11 +15,10 @@ class ObjectIdentity {
   ObjectIdentity() = default;
 
   template <std::derived_from<EngineObject> T>
-  ObjectIdentity(const Ref<T>& object)  // NOLINT(google-explicit-constructor)
-      : engineObject_(object) {}
+  ObjectIdentity(const Ref<T>& object) : engineObject_(object) {}
 
   template <class T>
-  requires std::is_class_v<T> ObjectIdentity(T* object) {  // NOLINT(google-explicit-constructor)
+  ObjectIdentity(T* object) requires std::is_class_v<T> {
     if constexpr (std::derived_from<T, EngineObject>) {
       engineObject_ = const_cast<std::remove_const_t<T>*>(object);
     } else {

@@ -16,7 +16,13 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
 
   void Init() override {
     this->_current = Property::Get(*this->_target);
-    this->SetFrom(this->_current);
+    SetFrom(this->_current);
+  }
+
+  void SetFrom(const typename Property::Value& value) override {
+    VariableAction<typename Property::Value>::SetFrom(value);
+    // A lone float is treated like one that is a field of a larger value.
+    if constexpr (std::same_as<typename Property::Value, float>) this->_current = value;
   }
 
   void Update(float ratio) override {

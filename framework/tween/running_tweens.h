@@ -77,8 +77,13 @@ class RunningTweens {
     Visit* const visit = &lastWalk_[place];
     *visit = {&state, reinterpret_cast<std::uintptr_t>(state._action)};
     __builtin_prefetch(visit[kLead].state);
-    __builtin_prefetch(reinterpret_cast<const void*>(visit[kLead].action));
-    __builtin_prefetch(reinterpret_cast<const void*>(visit[kLead].action + kCacheLine));
+    Prefetch(visit[kLead].action);
+    Prefetch(visit[kLead].action + kCacheLine);
+  }
+
+  static void Prefetch(std::uintptr_t address) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): it may lie outside every object.
+    __builtin_prefetch(reinterpret_cast<const void*>(address));
   }
 
   ObjectLinkedList<STweenState> list_;

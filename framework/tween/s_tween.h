@@ -46,6 +46,8 @@ inline void Replay(STweenState& state) { state.Replay(); }
 /// Runs the completion or the cancel callbacks, and ends the tween even if they raise an error. The
 /// value stays where it is.
 void Stop(STweenState& state, bool callOnComplete = false);
+/// Walks the tweens as a pass does, so it also stops those that the callbacks start. Completing
+/// several tweens that each start themselves anew would never end.
 void StopAll(bool callOnComplete = false);
 /// These stop what Find, FindTag and FindRef give at the moment of the call.
 void StopAll(const Ref<SceneObject>& object, bool callOnComplete);

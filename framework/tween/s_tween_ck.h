@@ -13,8 +13,8 @@ class STweenState;
 class STweenCK {
  public:
   STweenCK() = default;
-  STweenCK(STweenState* state);                       // NOLINT(google-explicit-constructor)
-  STweenCK(STweenState& state) : STweenCK(&state) {}  // NOLINT(google-explicit-constructor)
+  STweenCK(STweenState* state);
+  STweenCK(STweenState& state) : STweenCK(&state) {}
 
   /// The dummy unless the tween is playing.
   STweenState& State() const;

@@ -16,19 +16,19 @@ void ActionRotate::Update(float ratio) {
   PropertyAction::Update(ratio);
 }
 
-void ActionRotateAround::TurnAbout(Vector3 point, Vector3 axis, float ratio) {
+void OrbitAction::TurnAbout(Vector3 point, Vector3 axis, float ratio) {
   const float angle = to.c * ratio;
   _target->RotateAround(point, axis, angle - _current);
   _current = angle;
 }
 
 void ActionRotateAroundLocal::Init() {
-  ActionRotateAround::Init();
+  OrbitAction::Init();
   parent = _target->Parent();
 }
 
 void ActionRotateAroundLocal::Update(float ratio) {
-  if (!parent) return ActionRotateAround::Update(ratio);
+  if (!parent) return TurnAbout(to.a, to.b, ratio);
   TurnAbout(to.a + parent->Position(), parent->Rotation() * to.b, ratio);
 }
 

@@ -81,21 +81,24 @@ struct ActionSizeY final : PropertyAction<Extent<Axis::Vertical>> {};
 /// A point, an axis through it, and an angle.
 using Orbit = Tuple<Vector3, Vector3, float>;
 
-/// Turns the target about a world axis, at each step by as much as the angle has grown. It has no
-/// start value; `_current` is the angle so far.
-class ActionRotateAround : public ComponentAction<Ref<Transform>, Orbit, float> {
+/// Turns the target about an axis, at each step by as much as the angle has grown. It has no start
+/// value; `_current` is the angle so far.
+class OrbitAction : public ComponentAction<Ref<Transform>, Orbit, float> {
  public:
   using Owner = Transform;
 
   void Init() override { _current = 0; }
-  void Update(float ratio) override { TurnAbout(to.a, to.b, ratio); }
 
  protected:
   void TurnAbout(Vector3 point, Vector3 axis, float ratio);
 };
 
+struct ActionRotateAround final : OrbitAction {
+  void Update(float ratio) override { TurnAbout(to.a, to.b, ratio); }
+};
+
 /// The point moves with the parent's position, and the axis turns with its rotation.
-struct ActionRotateAroundLocal final : ActionRotateAround {
+struct ActionRotateAroundLocal final : OrbitAction {
   void Init() override;
   void Update(float ratio) override;
 

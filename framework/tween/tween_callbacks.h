@@ -1,6 +1,11 @@
 #pragma once
 
+#include <concepts>
+#include <memory>
+#include <utility>
+
 #include "framework/core/prelude.h"
+#include "platform/scene/engine_object.h"
 
 namespace ZAvedureve {
 
@@ -35,5 +40,25 @@ class ITweenCancel : public virtual ITweenCallback {
 
 /// Hears a cancel as OnTweenComplete too, unless it also implements ITweenCancel.
 class ITweenCompleteOrCancel : public ITweenComplete {};
+
+/// Holds an ITweenCallback: an engine object for as long as it is live, any other as a co-owner.
+class TweenDelegater {
+ public:
+  TweenDelegater() = default;
+  template <std::derived_from<ITweenCallback> T>
+  TweenDelegater(const Ref<T>& object) : engineObject_(object) {}
+  template <std::derived_from<ITweenCallback> T>
+  TweenDelegater(std::shared_ptr<T> object) : shared_(std::move(object)) {}
+
+  /// Null unless it implements that interface.
+  template <class Interface>
+  Interface* As() const {
+    return dynamic_cast<Interface*>(shared_ ? shared_.get() : engineObject_.Get());
+  }
+
+ private:
+  Ref<ITweenCallback> engineObject_;
+  std::shared_ptr<ITweenCallback> shared_;
+};
 
 }  // namespace ZAvedureve

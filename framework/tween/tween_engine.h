@@ -21,6 +21,7 @@ class TweenEngine {
    public:
     explicit Processing(STweenState& state)
         : state_(state), nested_(std::exchange(state.isProcessing_, true)) {}
+    // NOLINTNEXTLINE(bugprone-exception-escape): the engine outlives its states.
     ~Processing() {
       state_.isProcessing_ = nested_;
       if (state_.releaseDue_ != STweenReleasable::None && !nested_) [[unlikely]] {

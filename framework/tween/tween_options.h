@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,28 +44,6 @@ using EaseFunction = std::function<float(float)>;
 template <class Function>
 concept Condition = requires(Function function) {
   { function() } -> std::same_as<bool>;
-};
-
-/// Holds an ITweenCallback: an engine object for as long as it is live, any other as a co-owner.
-class TweenDelegater {
- public:
-  TweenDelegater() = default;
-  template <std::derived_from<ITweenCallback> T>
-  TweenDelegater(const Ref<T>& object)  // NOLINT(google-explicit-constructor)
-      : engineObject_(object) {}
-  template <std::derived_from<ITweenCallback> T>
-  TweenDelegater(std::shared_ptr<T> object)  // NOLINT(google-explicit-constructor)
-      : shared_(std::move(object)) {}
-
-  /// Null unless it implements that interface.
-  template <class Interface>
-  Interface* As() const {
-    return dynamic_cast<Interface*>(shared_ ? shared_.get() : engineObject_.Get());
-  }
-
- private:
-  Ref<ITweenCallback> engineObject_;
-  std::shared_ptr<ITweenCallback> shared_;
 };
 
 /// For STweenState::Set.

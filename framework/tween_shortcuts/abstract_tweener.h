@@ -68,14 +68,4 @@ void Stop(std::span<const Ref<AbstractTweener>> tweeners);
 
 }  // namespace AbstractTweenerExtension
 
-/// A delegater that switches a scene object on or off when the tween completes.
-struct TweenActivator final : ITweenComplete {
-  TweenActivator(Ref<SceneObject> obj, bool active) : obj(std::move(obj)), active(active) {}
-
-  void OnTweenComplete(STweenState& /*state*/) override { obj->SetActive(active); }
-
-  Ref<SceneObject> obj;
-  bool active;
-};
-
 }  // namespace ZAvedureve

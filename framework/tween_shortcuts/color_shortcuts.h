@@ -11,12 +11,13 @@ namespace shortcut {
 Ref<Material> MaterialOf(const Ref<Renderer>& renderer);
 Ref<Mesh> MeshOf(const Ref<MeshFilter>& filter);
 
+template <class T>
+concept ObjectOrTransform = std::same_as<T, SceneObject> || std::derived_from<T, Transform>;
+
 /// A scene object, given as itself or as its transform.
 struct ObjectTarget {
-  template <class T>
-  requires std::same_as<T, SceneObject> || std::derived_from<T, Transform> ObjectTarget(
-      const Ref<T>& member)  // NOLINT(google-explicit-constructor)
-      : object(member ? member->GetSceneObject() : nullptr) {}
+  template <ObjectOrTransform T>
+  ObjectTarget(const Ref<T>& member) : object(member ? member->GetSceneObject() : nullptr) {}
 
   Ref<SceneObject> object;
 };

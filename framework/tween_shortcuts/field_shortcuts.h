@@ -15,10 +15,9 @@ class MemberOwner {
  public:
   MemberOwner() = default;
   template <std::derived_from<EngineObject> T>
-  MemberOwner(const Ref<T>& object)  // NOLINT(google-explicit-constructor)
-      : engineObject_(object), instance_(Instance::Of(*object)) {}
+  MemberOwner(const Ref<T>& object) : engineObject_(object), instance_(Instance::Of(*object)) {}
   template <class T>
-  MemberOwner(const std::shared_ptr<T>& object)  // NOLINT(google-explicit-constructor)
+  MemberOwner(const std::shared_ptr<T>& object)
       : shared_(object), instance_(object ? Instance::Of(*object) : Instance()) {}
 
   /// Raises DestroyedObjectError.

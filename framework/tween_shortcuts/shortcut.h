@@ -24,7 +24,7 @@ struct Overloads : Shortcuts... {
 };
 
 template <class T>
-const Ref<T>& Itself(const Ref<T>& target) {
+Ref<T> Itself(const Ref<T>& target) {
   return target;
 }
 

@@ -9,8 +9,6 @@
 
 namespace ZAvedureve::shortcut {
 
-// NOLINTBEGIN(google-explicit-constructor)
-
 /// A transform, or a scene object or another component for its transform: null when that is not
 /// live.
 struct TransformTarget {
@@ -44,8 +42,6 @@ struct AsQuaternion : Quaternion {
 struct UniformScale : Vector3 {
   UniformScale(float scale) : Vector3(One() * scale) {}
 };
-
-// NOLINTEND(google-explicit-constructor)
 
 inline const Ref<Transform>& TransformOf(const TransformTarget& target) { return target.transform; }
 

@@ -141,6 +141,9 @@ TEST_F(TweenActionTest, AnOrbitTurnsByItsAngleInAnyNumberOfSteps) {
   // The parent's right is the world's up, and the point is only shifted.
   STween::Play<ActionRotateAroundLocal>(moon, {{2, 0, 0}, Vector3::Right(), 90}, 0);
   EXPECT_TRUE(Near(moon->Position(), {12, 0, 1}));
+
+  STween::Play<ActionRotateAroundLocal>(moon, {}, 1);
+  EXPECT_THAT(STween::Find<ActionRotateAround>(), ElementsAre(&world));
 }
 
 }  // namespace

@@ -30,13 +30,11 @@ void CheckBoundShortcut(platform::Instance owner, const PropertyName& name,
 template <class T, class Owner>
 void CheckShortcut(const auto& shortcut, const auto& target, const platform::Ref<Owner>& owner,
                    const PropertyName& name, T first, T second) {
+  using ZAvedureve::STweenState;
+  const auto there = [&]() -> STweenState& { return shortcut(target, first, second, 2); };
+  const auto back = [&]() -> STweenState& { return shortcut(target, first, 2); };
   CheckBoundShortcut(platform::Instance::Of(*owner), name,
-                     {[&]() -> auto& { return shortcut(target, first, second, 2);
-}
-, [&]() -> auto& { return shortcut(target, first, 2); }
-, platform::Value::Of(first), platform::Value::Of(second)
-}  // namespace tests
-);
+                     {there, back, platform::Value::Of(first), platform::Value::Of(second)});
 }
 
 }  // namespace tests

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/tween_shortcuts/tween_activator.h"
 #include "framework/tween_shortcuts/tweeners.h"
 #include "framework/tween_shortcuts/types.h"
 #include "framework/tween_shortcuts/value_shortcuts.h"
