@@ -42,6 +42,8 @@ Usage UsageOf(pid_t process) {
           field(kResidentPages) * sysconf(_SC_PAGESIZE) / 1e6};
 }
 
+void Report(const std::string& line) { std::cout << line << '\n' << std::flush; }
+
 void Await(const Installation& app, bool (Installation::*showsPage)() const) {
   if (!tests::WaitUntil([&] { return (app.*showsPage)(); })) {
     throw IoError("The page did not come. The app's log:\n" + app.Log());
@@ -67,9 +69,8 @@ void MeasureLaunch(Installation& app, int recordCount) {
     app.Quit();
   }
   std::ranges::sort(times);
-  std::cout << Format("Launch to the filled home page, {0} records: {1:f2} s ({2:f2} to {3:f2})",
-                      recordCount, times[kLaunches / 2], times.front(), times.back())
-            << std::endl;
+  Report(Format("Launch to the filled home page, {0} records: {1:f2} s ({2:f2} to {3:f2})",
+                recordCount, times[kLaunches / 2], times.front(), times.back()));
 }
 
 void MeasureIdling(Installation& app, int minutes) {
@@ -84,10 +85,9 @@ void MeasureIdling(Installation& app, int minutes) {
     Await(app, &Installation::ShowsHomePage);
     const Usage now = UsageOf(app.ProcessId());
     const double load = (now.processorTime - first.processorTime) / std::chrono::minutes(minute);
-    std::cout << Format("Idle for {0} min, {1} records: {2:f1}% of a core, {3:f1} MB ({4:f1} more)",
-                        minute, kManyRecords, 100 * load, now.residentMegabytes,
-                        now.residentMegabytes - first.residentMegabytes)
-              << std::endl;
+    Report(Format("Idle for {0} min, {1} records: {2:f1}% of a core, {3:f1} MB ({4:f1} more)",
+                  minute, kManyRecords, 100 * load, now.residentMegabytes,
+                  now.residentMegabytes - first.residentMegabytes));
   }
 }
 
