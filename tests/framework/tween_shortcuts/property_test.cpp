@@ -38,7 +38,7 @@ class PropertyShortcutTest : public EngineTest {
   void Check(const ChangesProperty<Property>& shortcut, std::string path,
              std::string follows = {}) {
     CheckAs<typename Property::Value>(object->GetComponent<typename Property::Owner>(), shortcut,
-                                      {path, follows});
+                                      {std::move(path), std::move(follows)});
   }
 
   const Ref<SceneObject> object = NewObject("Target", nullptr, TransformKind::Rect);
