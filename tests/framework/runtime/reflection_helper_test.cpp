@@ -49,6 +49,9 @@ struct Printer : Machine {
 
 class Reflection : public testing::Test {
  protected:
+  // Behind a reference to its base, only a type that the registry knows can be recognised.
+  Reflection() { RegisterTypes<Printer>(); }
+
   tests::LogCapture log;
   Printer printer;
   const Machine& machine = printer;
