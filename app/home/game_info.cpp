@@ -35,7 +35,7 @@ std::optional<GameRecordInfo> GameRecordInfo::TryParse(std::string_view json) {
     GameRecordInfo info;
     JsonMapper().Read(ParseJson(json), Instance::Of(info));
     return info;
-  } catch (const JsonError&) {
+  } catch (const Error&) {
     return std::nullopt;
   }
 }

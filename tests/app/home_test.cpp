@@ -156,6 +156,7 @@ TEST_F(HomeTest, DescribesARecordFromItsSummary) {
                          {"숲", R"({"result": 9})", 3,
                           "-  (0)\r\n- 시간 : 0:0\r\n- 기여도 : 0.0%\r\n- 0인 게임", ""},
                          {"숲", "", 3, "- 정보 없음", "??"},
+                         {"숲", R"({"result": 99999999999})", 3, "- 정보 없음", "??"},
                          {"숲", "null", 3, "- 정보 없음", "??"},
                          {"숲", R"({"rank": "first"})", 3, "- 정보 없음", "??"},
                          {"숲", R"({"time": "some day"})", 3, "- 정보 없음", "??"}}) {
@@ -169,6 +170,13 @@ TEST_F(HomeTest, DescribesARecordFromItsSummary) {
     EXPECT_EQ(row->descrTxt->GetText(), record.description);
     EXPECT_EQ(row->timeTxt->GetText(),
               Format("- 2026년 03월 0{0}일 15시 07분 ({1}) -", record.day, record.place));
+  }
+}
+
+TEST_F(HomeTest, TextFromTheServiceIsNeverReadAsMarkup) {
+  const Ref<GameRecordView> row = LooseRow();
+  for (const Ref<Text>& text : {The<HomePage>()->userName, row->nameTxt, row->timeTxt}) {
+    EXPECT_FALSE(text->SupportRichText()) << text->Name();
   }
 }
 
