@@ -52,10 +52,14 @@ class SceneObjectKey : public SBehaviour {
   SceneEvent<> onTake, onRelease;
 
  private:
+  friend class SceneObjectKeyPool;
+
   void ReleaseNow() { Release(); }
   void TellListeners(auto operation, auto&... arguments);
 
   bool destroyOnRelease_ = false;
+  /// From the start of a release until it is taken again.
+  bool isReleased_ = false;
   Ref<SceneObjectKeyPool> pool_;
   std::optional<std::vector<Ref<ISceneObjectKeyPoolListener>>> listeners_;
 };

@@ -49,6 +49,7 @@ Ref<SceneObjectKey> SceneObjectKeyPool::Take(int index, const Ref<Transform>& pa
   if (!taken) return nullptr;
 
   taken->index = index;
+  taken->isReleased_ = false;
   if (parent) {
     taken->GetTransform()->SetParent(parent,
                                      worldPositionStays ? Keep::WorldPose : Keep::LocalPose);
@@ -70,7 +71,7 @@ void SceneObjectKeyPool::Release(Ref<SceneObjectKey> key, float releaseDelay) {
     return;
   }
   SceneObjectKeyTemplate* const entry = EntryAt(key->index);
-  if (!entry) return;
+  if (!entry || std::exchange(key->isReleased_, true)) return;
 
   key->OnPoolRelease();
   object->GetTransform()->SetParent(GetTransform(), Keep::LocalPose);

@@ -35,7 +35,8 @@ class SceneObjectKeyPool : public SBehaviour {
   Ref<SceneObjectKey> Take(int index, const Ref<Transform>& parent = nullptr,
                            bool worldPositionStays = false);
 
-  /// After so many scaled seconds. An object that no pool has given out is left as it is.
+  /// After so many scaled seconds. An object that no pool has given out, or that is back
+  /// already, is left as it is.
   void Release(Ref<SceneObjectKey> key, float releaseDelay = 0);
   void Release(const Ref<SceneObject>& object, float releaseDelay = 0);
 

@@ -99,6 +99,23 @@ TEST_F(PoolsTest, ReleasesMayBeDelayedOrDestroy) {
   EXPECT_THAT(log.Take(), ElementsAre("Warning|KeyPool|Overflow pool in (spark/1)"));
 }
 
+TEST_F(PoolsTest, AnObjectThatIsReleasedTwiceIsHandedOutOnce) {
+  const auto spark = pool->Take("spark");
+  for (int round = 0; round < 2; ++round) {
+    spark->Release();
+    spark->Release();
+    RunFrame();
+    ASSERT_EQ(pool->Take("spark"), spark) << "It is not one too many for its own queue";
+  }
+
+  const auto coin = pool->Take("coin"), other = pool->Take("coin");
+  const ScopedSubscription again = coin->onRelease.Subscribe([&] { coin->Release(); });
+  coin->Release();
+  EXPECT_EQ(Heard(coin), "create Pool.take release ");
+  EXPECT_EQ(pool->Take("coin"), coin);
+  EXPECT_THAT(pool->Take("coin"), testing::Not(testing::AnyOf(coin, other)));
+}
+
 TEST_F(PoolsTest, WhatIsUnknownGivesNothing) {
   EXPECT_FALSE(pool->Take("gem") || pool->Take(2) || pool->GetTemplate(-1) || pool->GetTemplate(7));
   EXPECT_THAT(log.Take(), ElementsAre("Warning|KeyPool|Not found key gem",
