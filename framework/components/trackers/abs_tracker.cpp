@@ -36,8 +36,14 @@ void AbsTracker::OnFirstFrame() {
   const Ref<SceneObject> object = _next.As<SceneObject>();
   nextTracker_ = object ? object->GetComponent<ITracker>() : _next.As<ITracker>();
   if (!_disableToNext) return;
-  // Once it is disabled it gets no first frame, and the chain would end with it.
-  if (const Ref<AbsTracker> next = nextTracker_.As<AbsTracker>()) next->OnFirstFrame();
+  if (const Ref<AbsTracker> next = nextTracker_.As<AbsTracker>()) {
+    // The tracker at which a ring was entered stays enabled, or nothing would run it.
+    if (next->isRunningChain_) return;
+    isRunningChain_ = true;
+    const ScopeExit finish([this] { isRunningChain_ = false; });
+    // Once it is disabled it gets no first frame, and the chain would end with it.
+    next->OnFirstFrame();
+  }
   if (const Ref<ScriptComponent> next = nextTracker_.As<ScriptComponent>()) next->SetEnabled(false);
 }
 

@@ -53,6 +53,14 @@ TEST_F(TrackerTest, ARingEndsAndTheFrameCheckSparesASecondRun) {
   EXPECT_EQ(NotesOfFrames(2), "abab");
 }
 
+TEST_F(TrackerTest, ARingDoesNotDisableAllOfItself) {
+  const auto a = NewTracker("a"), b = NewTracker("b"), c = NewTracker("c");
+  a->_next = b;
+  b->_next = c;
+  c->_next = a;
+  EXPECT_EQ(NotesOfFrames(2), "abcabc");
+}
+
 TEST_F(TrackerTest, ALimitIsForLifeButOnceIsForEachEnabling) {
   const auto tracker = NewTracker("a");
   tracker->_updateLimit = 3;
@@ -137,6 +145,20 @@ TEST_F(TrackerTest, ACameraOfItsOwnIsFacedOnlyWhileThereIsAMainOne) {
   Find("Main")->SetActive(true);
   RunFrame();
   EXPECT_TRUE(Near(Get("It")->EulerAngles(), {0, 90, 0}));
+}
+
+TEST_F(TrackerTest, AResetFitsTheSettingsToAUiElement) {
+  for (const TransformKind kind : {TransformKind::Plain, TransformKind::Rect}) {
+    const bool isUi = kind == TransformKind::Rect;
+    const Ref<SceneObject> object = SceneObject::Create("It", kind);
+    const auto facing = object->AddComponent<LookAtCamera>();
+    const auto scaling = object->AddComponent<LookAtCameraAndScale>();
+    facing->OnReset();
+    scaling->OnReset();
+    EXPECT_EQ(facing->use2D, isUi);
+    EXPECT_EQ(scaling->_offset.y, isUi ? 180 : 0);
+    EXPECT_EQ(scaling->_scale, isUi ? 0.001f : 1);
+  }
 }
 
 TEST_F(TrackerTest, ASizeIsWrittenOnlyWhenTheTargetsChanges) {
