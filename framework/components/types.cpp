@@ -22,8 +22,11 @@
 #include "framework/components/text_group.h"
 #include "framework/components/trackers/facing_trackers.h"
 #include "framework/components/trackers/following_trackers.h"
+#include "framework/components/widgets/multi_click_trigger.h"
+#include "framework/components/widgets/rect_dummy.h"
 #include "framework/components/widgets/scale_button.h"
-#include "framework/components/widgets/small_widgets.h"
+#include "framework/components/widgets/toggle_helper.h"
+#include "framework/components/widgets/ui_image_tiled.h"
 #include "framework/tween_shortcuts/types.h"
 
 namespace ZAvedureve {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "framework/runtime/formats/text_encoding.h"
 #include "platform/base/scope_exit.h"
-#include "platform/base/utf8.h"
 #include "platform/scene/time.h"
 
 namespace Corvelle {
@@ -11,12 +11,6 @@ namespace Corvelle {
 namespace {
 
 constexpr int kVerticesPerCharacter = 4;
-
-float Utf16Length(std::string_view text) {
-  int units = 0;
-  while (!text.empty()) units += utf8::TakeFirst(text) > 0xFFFF ? 2 : 1;
-  return static_cast<float>(units);
-}
 
 }  // namespace
 
@@ -71,7 +65,9 @@ void TextOffset::Play() {
 
 Fiber TextOffset::Reveal() {
   played_ = true;
-  const float seconds = duration_ * (useDurationViaTextLength_ ? Utf16Length(text_->GetText()) : 1);
+  const std::size_t times =
+      useDurationViaTextLength_ ? ZAvedureve::ToUtf16(text_->GetText()).size() : 1;
+  const float seconds = duration_ * static_cast<float>(times);
   for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
     SetRange(elapsed / seconds);
     co_yield NextFrame();

@@ -1,0 +1,31 @@
+#include "framework/components/widgets/multi_click_trigger.h"
+
+#include "platform/scene/time.h"
+
+namespace ZAvedureve {
+
+void MultiClickTrigger::Describe(TypeBuilder<MultiClickTrigger>& type) {
+  type.Base<SBehaviour>()
+      .Field("interactable", &MultiClickTrigger::interactable)
+      .Field("clickCount", &MultiClickTrigger::clickCount)
+      .Field("onDoubleClick", &MultiClickTrigger::onDoubleClick);
+}
+
+void MultiClickTrigger::OnPointerClick(const PointerEvent&) {
+  if (interactable && (clickCount < 2 || CountClick())) onDoubleClick.Raise();
+}
+
+bool MultiClickTrigger::CountClick() {
+  constexpr float kSeriesSeconds = 0.5f;
+  if (Time::Now() - beforeClick_ > kSeriesSeconds) {
+    beforeClick_ = Time::Now();
+    currentCount_ = 1;
+    return false;
+  }
+  if (++currentCount_ >= clickCount) return true;
+  // Counted twice: the settings of existing scenes allow for that.
+  ++currentCount_;
+  return false;
+}
+
+}  // namespace ZAvedureve

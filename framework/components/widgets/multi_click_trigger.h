@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/runtime/s_behaviour.h"
+#include "platform/scene/scene_event.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace ZAvedureve {
+
+/// Raises an event for clicks that come within half a second, of scaled time, of the first.
+class MultiClickTrigger : public SBehaviour, public ClickHandler {
+ public:
+  static void Describe(TypeBuilder<MultiClickTrigger>& type);
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+  bool interactable = true;
+  /// Below 2, every click is enough. After the first, a click that falls short counts twice.
+  int clickCount = 0;
+  /// Raised again for each further click of the series.
+  SceneEvent<> onDoubleClick;
+
+ private:
+  /// True when the series has enough clicks.
+  bool CountClick();
+
+  int currentCount_ = 0;
+  /// When the series began.
+  float beforeClick_ = 0;
+};
+
+}  // namespace ZAvedureve
