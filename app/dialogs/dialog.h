@@ -117,6 +117,10 @@ class SingleDialog : public Dialog {
     InstanceInUse<T>::Set(static_cast<T*>(this));
     Dialog::OnCreate();
   }
+
+ private:
+  friend T;
+  SingleDialog() = default;
 };
 
 }  // namespace Tavo::Vazodez

@@ -8,7 +8,7 @@ namespace Tavo::Vazodez {
 void KioskScanner::Start() {
   decodeThread_ = {};  // Joins the last one, after which nothing else reads `dirty_`.
   dirty_ = false;
-  decodeThread_ = std::jthread([this](std::stop_token stop) { RunQrDecoding(std::move(stop)); });
+  decodeThread_ = std::jthread([this](const std::stop_token& stop) { RunQrDecoding(stop); });
 }
 
 void KioskScanner::Resume() {
@@ -36,7 +36,7 @@ bool KioskScanner::CheckLogin(std::string_view text) {
   return true;
 }
 
-void KioskScanner::RunQrDecoding(std::stop_token stop) {
+void KioskScanner::RunQrDecoding(const std::stop_token& stop) {
   NameCurrentThread("QRDecodeThread");
   try {
     for (LuminanceSource source(1, 1); TakeFrame(stop, source);) {
@@ -48,7 +48,7 @@ void KioskScanner::RunQrDecoding(std::stop_token stop) {
   }
 }
 
-bool KioskScanner::TakeFrame(std::stop_token stop, LuminanceSource& source) {
+bool KioskScanner::TakeFrame(const std::stop_token& stop, LuminanceSource& source) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, stop, [this] { return dirty_ && !isNetworking_; });
   if (stop.stop_requested()) return false;

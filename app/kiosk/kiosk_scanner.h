@@ -42,9 +42,9 @@ class KioskScanner {
   bool CheckLogin(std::string_view text);
 
  private:
-  void RunQrDecoding(std::stop_token stop);
+  void RunQrDecoding(const std::stop_token& stop);
   /// Waits for a frame to decode; false when told to stop.
-  bool TakeFrame(std::stop_token stop, LuminanceSource& source);
+  bool TakeFrame(const std::stop_token& stop, LuminanceSource& source);
 
   const std::string siteDomain_;
   const Handlers handlers_;

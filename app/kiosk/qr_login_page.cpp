@@ -85,7 +85,7 @@ void QrLoginPage::StartScanner() {
       actions->Push([authorise, token = std::move(token)] { authorise(token); });
     };
     const auto onError = [actions = NetworkManager::main()->Actions(),
-                          page = Ref(this)](std::exception_ptr error) {
+                          page = Ref(this)](const std::exception_ptr& error) {
       actions->Push([page, error] { SLog::ExceptionCtx(page, TAG, error); });
     };
     scanner_ = std::make_unique<KioskScanner>(siteDomain, KioskScanner::Handlers{onToken, onError});

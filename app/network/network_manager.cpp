@@ -142,8 +142,9 @@ Fiber NetworkManager::Download(std::string url, Ref<Sprite> def,
   co_yield WaitForTask(request);
 
   const PictureDownload download = request.Result();
-  if (!download.picture)
+  if (!download.picture) {
     SLog::ErrorCtx(this, TAG, "Download Failed " + url + " / " + download.error);
+  }
   if (!callback) co_return;
   callback(download.picture ? Sprite::Create(MakeAsset<Texture2D>(*download.picture)) : def);
 }

@@ -32,8 +32,9 @@ TEST(KioskLinkTest, FindsTheTokenOnlyInALinkToTheDownloadPage) {
       {kPage + "?access_token", {}},
       {kPage + "?Access_Token=abc", {}},
       {kPage + "#?access_token=abc", {}}};
-  for (const auto& [text, token] : links)
+  for (const auto& [text, token] : links) {
     EXPECT_EQ(KioskTokenOf(text, "tavo.example"), token) << text;
+  }
   EXPECT_EQ(
       KioskTokenOf("http://other.example/download-tavo-connect?access_token=abc", "other.example"),
       "abc");
@@ -49,7 +50,8 @@ class KioskScannerTest : public testing::Test {
   }
 
   std::atomic<int> tokens = 0, errors = 0;
-  KioskScanner scanner{"tavo.example", {[this](auto) { ++tokens; }, [this](auto) { ++errors; }}};
+  KioskScanner scanner{"tavo.example",
+                       {[this](const auto&) { ++tokens; }, [this](const auto&) { ++errors; }}};
 };
 
 TEST_F(KioskScannerTest, GoesOnAfterOtherTextsAndAtAnotherSize) {

@@ -164,9 +164,10 @@ TEST_F(NetworkTest, MakesNoRequestsWithoutADefaultObject) {
   service.urls.clear();
   int failures = 0;
   network->UpdateUserInfo([] { ADD_FAILURE(); });
-  network->GetGameRecords([&](GameRecords records) { failures += !records; });
+  network->GetGameRecords([&](const GameRecords& records) { failures += !records; });
   network->RemoteAuthenticate("token", [&](bool accepted) { failures += !accepted; });
-  network->DownloadImageToSprite("/1.png", nullptr, [&](Ref<Sprite> got) { failures += !got; });
+  network->DownloadImageToSprite("/1.png", nullptr,
+                                 [&](const Ref<Sprite>& got) { failures += !got; });
   RunFor(2);
   EXPECT_EQ(failures, 3);
   EXPECT_THAT(service.urls, IsEmpty());
