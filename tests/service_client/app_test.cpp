@@ -85,7 +85,14 @@ TEST_F(AppTest, AnUntrustedHostIsSentNothing) {
 TEST_F(AppTest, TheRegistryAndTasksKeepAnObjectAlive) {
   ASSERT_TRUE(InitializeDefault());
   const std::weak_ptr first = RApp::DefaultInstance();
+  // Held back, or the answer may be there when the request first looks for it.
+  const auto mayAnswer = std::make_shared<std::atomic<bool>>(false);
+  service.Intercept([mayAnswer](const Request&) {
+    EXPECT_TRUE(WaitUntil([&] { return mayAnswer->load(); }));
+    return std::nullopt;
+  });
   const auto update = RApp::DefaultInstance()->User().UpdateAsync();
+  *mayAnswer = true;
   NewApp();
   EXPECT_FALSE(RApp::InitializedDefault());
 
