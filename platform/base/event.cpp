@@ -17,8 +17,7 @@ void HandlerList::Add(std::shared_ptr<Handler> handler) {
   handlers_ = std::make_shared<const HandlerVector>(std::move(next));
 }
 
-void HandlerList::Remove(Handler& handler) {
-  handler.cancelled = true;
+void HandlerList::Remove(const Handler& handler) {
   const std::lock_guard lock(mutex_);
   if (!handlers_) return;
   HandlerVector next = *handlers_;
@@ -31,7 +30,10 @@ void HandlerList::Remove(Handler& handler) {
 void Subscription::Cancel() {
   // Held here, the handler and what it captured go only after the list's lock is released.
   const auto handler = handler_.lock();
-  if (const auto list = list_.lock(); list && handler) list->Remove(*handler);
+  if (!handler) return;
+  // Even when the event has gone: the raise that destroyed it may still be under way.
+  handler->cancelled = true;
+  if (const auto list = list_.lock()) list->Remove(*handler);
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ class HandlerList {
   /// Null when there is no handler.
   Snapshot Handlers() const;
   void Add(std::shared_ptr<Handler> handler);
-  void Remove(Handler& handler);
+  void Remove(const Handler& handler);
 
  private:
   mutable std::mutex mutex_;
@@ -51,8 +51,7 @@ class Subscription {
 class ScopedSubscription {
  public:
   ScopedSubscription() = default;
-  ScopedSubscription(Subscription subscription)  // NOLINT(google-explicit-constructor)
-      : subscription_(std::move(subscription)) {}
+  ScopedSubscription(Subscription subscription) : subscription_(std::move(subscription)) {}
   ScopedSubscription(ScopedSubscription&&) noexcept = default;
   ScopedSubscription& operator=(ScopedSubscription other) noexcept {
     std::swap(subscription_, other.subscription_);

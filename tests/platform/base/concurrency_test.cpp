@@ -35,6 +35,17 @@ TEST(Event, HandlersMayChangeItWhileItIsRaised) {
   EXPECT_EQ(heard, "first third new ");
 }
 
+TEST(Event, ACancelledHandlerIsLeftOutEvenWhenTheEventHasGoneInMidRaise) {
+  auto event = std::make_unique<Event<>>();
+  Subscription second;
+  event->Subscribe([&] {
+    event.reset();
+    second.Cancel();
+  });
+  second = event->Subscribe([] { ADD_FAILURE() << "Called after it was cancelled"; });
+  event->Raise();
+}
+
 TEST(Event, LosesNoSubscriptionBetweenThreads) {
   Event<> event;
   std::atomic<int> calls = 0;
