@@ -48,7 +48,7 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
 }
 
 void Lifecycle::RefreshActivity(std::span<Transform* const> roots) {
-  std::vector<Behaviour*>& changed = Service<Lifecycle>::Get().changed_;
+  std::vector<Behaviour*>& changed = Service<Lifecycle>::Get().affected_;
   const std::size_t first = changed.size();
   for (Transform* root : roots) CollectChanged(*root, changed);
   for (std::size_t at = first; at < changed.size(); ++at) CreateIfDue(*changed[at]);
@@ -108,17 +108,26 @@ void Lifecycle::Notify(const Transform& transform, Notice notice) {
   static constexpr std::array kCallbacks = {&Behaviour::OnRectChanged, &Behaviour::OnParentChanged,
                                             &Behaviour::OnChildrenChanged,
                                             &Behaviour::OnChildChanged};
-  const SceneObject* const object = transform.GetSceneObject().Get();
-  if (!object || !object->IsActiveInHierarchy()) return;
-  for (std::size_t at = 0; at < object->behaviours_.size(); ++at) {
-    Behaviour* const behaviour = object->behaviours_[at];
+  // Listed first: a listener that leaves its object or its parent would make the next one be
+  // missed.
+  std::vector<Behaviour*>& listeners = Service<Lifecycle>::Get().affected_;
+  const std::size_t first = listeners.size();
+  CollectListeners(transform, notice, listeners);
+  for (std::size_t at = first; at < listeners.size(); ++at) {
+    Behaviour* const behaviour = listeners[at];
     if (!behaviour->running_) continue;
     RunGuarded([&] { (behaviour->*kCallbacks[static_cast<std::size_t>(notice)])(); });
   }
+  listeners.resize(first);
+}
+
+void Lifecycle::CollectListeners(const Transform& transform, Notice notice,
+                                 std::vector<Behaviour*>& listeners) {
+  const SceneObject* const object = transform.GetSceneObject().Get();
+  if (!object || !object->IsActiveInHierarchy()) return;
+  listeners.insert(listeners.end(), object->behaviours_.begin(), object->behaviours_.end());
   if (notice != Notice::ParentChanged) return;
-  for (std::size_t at = 0; at < transform.Children().size(); ++at) {
-    Notify(*transform.Children()[at], notice);
-  }
+  for (const Transform* child : transform.Children()) CollectListeners(*child, notice, listeners);
 }
 
 void Lifecycle::Announce(const std::function<void(Behaviour&)>& callback) {

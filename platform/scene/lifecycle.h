@@ -48,15 +48,17 @@ class Lifecycle {
 
   static void CreateIfDue(Behaviour& behaviour);
   static void CollectChanged(Transform& transform, std::vector<Behaviour*>& changed);
+  static void CollectListeners(const Transform& transform, Notice notice,
+                               std::vector<Behaviour*>& listeners);
   static void Announce(const std::function<void(Behaviour&)>& callback);
 
   void UpdateRosters(Behaviour& behaviour);
   void CloseGaps(std::size_t pass);
 
   std::array<Roster, kPassCount> rosters_;
-  /// A stack, kept so that switching allocates nothing: a refresh from inside a callback works on
-  /// top of the one that is under way.
-  std::vector<Behaviour*> changed_;
+  /// A stack, kept so that switching allocates nothing: a refresh or a notice from inside a
+  /// callback works on top of the one that is under way.
+  std::vector<Behaviour*> affected_;
   ServiceScope<Lifecycle> scope_{*this};
 };
 

@@ -17,13 +17,6 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
       .Property("offsetMax", &Self::OffsetMax, &Self::SetOffsetMax);
 }
 
-std::array<Vector3, 4> RectTransform::WorldCorners() const {
-  const auto corner = [this](float x, float y) {
-    return TransformPoint(WithZ(rect_.PointAt({x, y})));
-  };
-  return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
-}
-
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
   PlaceAt(WithZ(LocalPosition().XY(), position.z));
   SetAnchoredPosition(position.XY());
@@ -60,9 +53,11 @@ void RectTransform::UpdateRect() {
   const Rect rect{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
   if (std::exchange(rect_, rect) == rect) return;
   SceneRevision::Advance();
-  // By position: a child's callback may change the list.
-  for (std::size_t at = 0; at < Children().size(); ++at) {
-    if (RectTransform* child = Children()[at]->AsRect()) child->UpdateRect();
+  for (std::size_t at = 0; at < Children().size();) {
+    const Transform* const child = Children()[at];
+    if (RectTransform* childRect = child->AsRect()) childRect->UpdateRect();
+    // When a callback has shifted the list, start again: those already fitted hear nothing more.
+    at = at < Children().size() && Children()[at] == child ? at + 1 : 0;
   }
   Lifecycle::Notify(*this, Notice::RectChanged);
   if (parent_) Lifecycle::Notify(*parent_, Notice::ChildChanged);

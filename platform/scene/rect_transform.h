@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/math/rect.h"
 #include "platform/scene/transform.h"
 
@@ -20,8 +18,6 @@ class RectTransform final : public Transform {
 
   /// In its own space, whose origin is the pivot.
   const Rect& GetRect() const { return rect_; }
-  /// Lower left, upper left, upper right, lower right.
-  std::array<Vector3, 4> WorldCorners() const;
 
   Vector2 AnchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 anchor) { Adjust(anchorMin_, anchor); }

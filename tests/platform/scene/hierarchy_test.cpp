@@ -66,7 +66,7 @@ TEST_F(Hierarchy, RectanglesFollowTheirAnchors) {
 
   parent->SetSizeDelta({400, 200});
   EXPECT_EQ(bar->GetRect(), (Rect{0, -30, 380, 30}));
-  EXPECT_EQ(bar->WorldCorners()[1], (Vector3{-190, 100, 0}));
+  EXPECT_EQ(bar->Position(), (Vector3{-190, 100, 0}));
   bar->SetLocalPosition({-200, 90, 0});
   EXPECT_EQ(bar->AnchoredPosition(), (Vector2{0, -10}));
   EXPECT_EQ(watcher->changes, 1);
@@ -85,6 +85,41 @@ struct Ear : ScriptComponent, Listener {
   void Hear(int volume) { heard += volume; }
   int heard = 0;
 };
+
+TEST_F(Hierarchy, AListenerThatDestroysItselfCostsItsNeighboursNothing) {
+  struct Watcher : ScriptComponent {
+    void OnRectChanged() override { Hear(); }
+    void OnParentChanged() override { Hear(); }
+    void Hear() {
+      ++notices;
+      DestroyImmediate(victim);
+    }
+    Ref<EngineObject> victim;
+    int notices = 0;
+  };
+  const auto parent =
+      NewObject("parent", nullptr, TransformKind::Rect)->GetComponent<RectTransform>();
+  const auto addChild = [&] {
+    const auto child = NewObject("child", parent, TransformKind::Rect);
+    child->GetComponent<RectTransform>()->SetAnchorMax({1, 1});
+    return child->AddComponent<Watcher>();
+  };
+  const std::function<void()> changes[] = {
+      [&] {
+        parent->SetSizeDelta({400, 200});
+      },
+      [&] { parent->SetParent(NewObject("other")->GetTransform()); }};
+
+  for (const auto& change : changes) {
+    const auto withItsObject = addChild(), alone = addChild();
+    const auto neighbour = alone->GetSceneObject()->AddComponent<Watcher>();
+    withItsObject->victim = withItsObject->GetSceneObject();
+    alone->victim = alone;
+    change();
+    EXPECT_FALSE(withItsObject || alone);
+    EXPECT_EQ(neighbour->notices, 1);
+  }
+}
 
 TEST_F(Hierarchy, LookUpsFindInterfacesAndSkipWhatIsInactive) {
   const auto root = NewObject("root");
