@@ -78,7 +78,7 @@ std::string ToText(const T& value, std::string_view format = {},
 class FormatArgument {
  public:
   template <class T>
-  FormatArgument(const T& value)  // NOLINT(google-explicit-constructor)
+  FormatArgument(const T& value)
       : value_(static_cast<const void*>(&value)),
         text_([](const void* erased, std::string_view format, const Culture& in) {
           return ToText(*static_cast<const T*>(erased), format, in);

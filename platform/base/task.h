@@ -31,7 +31,6 @@ class TaskState {
   ~TaskState();
 
   bool IsCompleted() const { return completed_; }
-  bool IsFaulted() const { return completed_ && error_; }
   void ThrowUnlessSucceeded();
 
   /// Has `waiter` resumed by the calling thread's executor; false when there is no need to wait.
@@ -103,7 +102,6 @@ class Task {
   };
 
   bool IsCompleted() const { return state_->IsCompleted(); }
-  bool IsFaulted() const { return state_->IsFaulted(); }
 
   /// The value, or the task's error raised again; InvalidOperationError while it still runs. A
   /// value that cannot be copied is moved out, so it can be had only once.
@@ -149,8 +147,6 @@ class TaskSource {
     state_->value.emplace(std::forward<Value>(value)...);
     std::shared_ptr(state_)->Complete(nullptr);
   }
-
-  void SetError(std::exception_ptr error) { std::shared_ptr(state_)->Complete(std::move(error)); }
 
  private:
   std::shared_ptr<detail::TaskResult<T>> state_ = std::make_shared<detail::TaskResult<T>>();

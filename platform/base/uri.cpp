@@ -92,17 +92,6 @@ bool Uri::HasSameOrigin(const Uri& other) const {
   return scheme_ == other.scheme_ && host_ == other.host_ && port_ == other.port_;
 }
 
-std::optional<Uri> Uri::Resolve(std::string_view reference) const {
-  if (auto absolute = TryParse(reference)) return absolute;
-  const std::string tidy = Tidied(reference);
-  const auto link = boost::urls::parse_relative_ref(tidy);
-  boost::urls::url target;
-  if (!link || !boost::urls::resolve(boost::urls::url_view(text_), *link, target)) {
-    return std::nullopt;
-  }
-  return TryParse(std::string(target.buffer()));
-}
-
 std::string EscapeData(std::string_view text, std::string_view keep) {
   std::string escaped;
   for (const char letter : text) {

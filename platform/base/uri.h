@@ -31,9 +31,6 @@ class Uri {
   /// Whether scheme, host and port agree.
   bool HasSameOrigin(const Uri& other) const;
 
-  /// Where a link on this URI's page leads, or nothing when the link is malformed.
-  std::optional<Uri> Resolve(std::string_view reference) const;
-
   bool operator==(const Uri&) const = default;
 
  private:

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-/// OpenGL takes offsets into its buffers as pointers.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class T>

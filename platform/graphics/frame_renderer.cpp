@@ -70,7 +70,6 @@ void FrameRenderer::DrawScreen() {
 
   if (scratch_ != shown_) {
     std::swap(scratch_, shown_);
-    ++presentCount_;
     if (RenderDevice* device = Service<RenderDevice>::Find()) device->Present(shown_);
   }
   scratch_.Reset({});  // Lets go of the textures.

@@ -25,8 +25,6 @@ class FrameRenderer {
 
   /// What the screen shows.
   const DrawList& ScreenList() const { return shown_; }
-  /// How often that has changed.
-  std::uint64_t PresentCount() const { return presentCount_; }
 
  private:
   friend class Camera;
@@ -60,7 +58,7 @@ class FrameRenderer {
   std::vector<MeshRenderer*> renderers_;
 
   bool changed_ = true;
-  std::uint64_t sceneRevision_ = 0, presentCount_ = 0;
+  std::uint64_t sceneRevision_ = 0;
   std::vector<View> views_;
   DrawList shown_, scratch_;
   std::vector<std::pair<float, std::size_t>> farToNear_;

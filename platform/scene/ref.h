@@ -72,13 +72,13 @@ class Ref : public RefBase {
   using Referent = T;
 
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
-  Ref(T* object)          // NOLINT(google-explicit-constructor)
+  Ref(std::nullptr_t) {}
+  Ref(T* object)
       : RefBase(object ? detail::AnchorOf(dynamic_cast<const EngineObject&>(*object)) : nullptr),
         object_(object) {}
   template <class Derived>
   requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-      Ref(const Ref<Derived>& other)  // NOLINT(google-explicit-constructor)
+      Ref(const Ref<Derived>& other)
       : RefBase(other), object_(other.Get()) {}
 
   Ref(const Ref&) = default;

@@ -102,7 +102,6 @@ TEST_F(TextForms, UrisAreNormalisedButKeepTheirPath) {
   EXPECT_EQ(uri.ToString(), "https://host.example//api/%ED%95%9C%20x?a=%41&b=%5B%25#top");
   EXPECT_EQ(uri.Port(), 443);
   EXPECT_EQ(Uri("http://user@[::1]:81").Authority(), "[::1]:81");
-  EXPECT_EQ(Uri("http://a/b/c?q").Resolve("../d e")->ToString(), "http://a/d%20e");
   EXPECT_FALSE(Uri("https://a.example@evil.example/").HasSameOrigin(Uri("https://a.example/")));
   for (const char* bad : {"", "/path", "http://", "http://a b/", "http://a:99999/", "http://a:x/",
                           "http://a:80.evil.example/"}) {

@@ -68,7 +68,7 @@ class BrowserTest : public WindowTest {
   }
   ~BrowserTest() override { qunsetenv("SSL_CERT_FILE"); }
 
-  WebViewCallbacks::Callback Note(std::string name) {
+  WebViewCallbacks::Callback Note(const std::string& name) {
     return [this, name](const std::string& text) {
       heard.push_back(name + " " + ReplaceAll(text, service.Url(), "/"));
     };

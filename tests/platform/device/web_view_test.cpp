@@ -14,7 +14,7 @@ using Kind = WebViewEvent::Kind;
 
 class WebViewTest : public tests::EngineTest {
  protected:
-  WebViewCallbacks::Callback Note(std::string name) {
+  WebViewCallbacks::Callback Note(const std::string& name) {
     return [this, name](const std::string& text) { heard.push_back(name + " " + text); };
   }
 
