@@ -7,21 +7,33 @@
 namespace ZAvedureve {
 namespace {
 
-DateTime ImportDate(const Json& json) {
-  constexpr std::string_view kOpening = "/Date(", kClosing = ")/";
-  std::string_view text = AsText(json);
-  if (text.empty()) return {};
-  if (!text.starts_with(kOpening)) return DateTime::Parse(text);
+/// Or none for a text that is no count, or a count that leads beyond the years 1 to 9999.
+std::optional<DateTime> MillisecondsAfterStart(std::string_view count) {
+  using std::chrono::milliseconds;
+  const auto number = TryParse<std::int64_t>(count, Culture::Invariant());
+  // Beyond this the count would not even fit in ticks.
+  constexpr auto kLongest = std::chrono::duration_cast<milliseconds>(TimeSpan::max()).count();
+  if (!number || *number > kLongest || *number < -kLongest) return std::nullopt;
+  try {
+    return JsonMapperInstance::JS_START_TIME + milliseconds(*number);
+  } catch (const OutOfRangeError&) {
+    return std::nullopt;
+  }
+}
 
+std::optional<DateTime> ReadDate(std::string_view text) {
+  constexpr std::string_view kOpening = "/Date(", kClosing = ")/";
+  if (text.empty()) return DateTime();
+  if (!text.starts_with(kOpening)) return DateTime::TryParse(text);
   text.remove_prefix(kOpening.size());
   text.remove_suffix(std::min(kClosing.size(), text.size()));
-  using std::chrono::milliseconds;
-  const milliseconds count(Parse<std::int64_t>(text, Culture::Invariant()));
-  constexpr auto kLongest = std::chrono::duration_cast<milliseconds>(TimeSpan::max());
-  if (count > kLongest || count < -kLongest) {
-    throw OutOfRangeError(Format("No date lies {0} ms from 1970", text));
-  }
-  return JsonMapperInstance::JS_START_TIME + count;
+  return MillisecondsAfterStart(text);
+}
+
+DateTime ImportDate(const Json& json) {
+  const std::optional<DateTime> date = ReadDate(AsText(json));
+  if (!date) throw JsonError(Format("{0} is no date", WriteJson(json)));
+  return *date;
 }
 
 }  // namespace

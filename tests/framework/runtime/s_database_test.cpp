@@ -129,7 +129,7 @@ TEST(JsonMapperInstance, ReadsMillisecondDatesFromNineOClock) {
   EXPECT_EQ(ParseJson(mapper.ToJson(DateTime(2020, 3, 4))), "03/04/2020 00:00:00");
   for (const char* json : {R"("/Date(")", R"j("/Date(x)/")j", R"j("/Date(9223372036854775807)/")j",
                            R"j("/Date(900000000000000)/")j", R"("soon")"}) {
-    EXPECT_THROW(mapper.ToObject<DateTime>(json), Error) << json;
+    EXPECT_THROW(mapper.ToObject<DateTime>(json), JsonError) << json;
   }
 }
 
