@@ -38,9 +38,10 @@ class DeviceActions : public tests::EngineTest, UrlOpener {
 
 TEST_F(DeviceActions, OpenLinks) {
   Trigger(R"("type": "OpenURL", "url": "https://a.example/?b")", "Open");
+  Trigger(R"("type": "OpenURL")", "Open");
   Trigger(R"("type": "OpenMarket")", "Open");
   Trigger(R"("type": "OpenMarket", "storeHost": "apps.example")", "Open");
-  EXPECT_THAT(opened, ElementsAre("https://a.example/?b",
+  EXPECT_THAT(opened, ElementsAre("https://a.example/?b", "",
                                   "https://play.google.com/store/apps/details?id=example.tavo.test",
                                   "https://apps.example/store/apps/details?id=example.tavo.test"));
 }

@@ -120,6 +120,7 @@ TEST_F(Reflection, AButtonFindsOnlyAPublicMethod) {
 
 TEST(SMath, SubtractsAndStabilisesAngles) {
   EXPECT_TRUE(tests::Near(SMath::SubtractAngles({0, 90, 0}, {20, 60, 0}), {20, 330, 0}, 0.01f));
+  EXPECT_EQ(SMath::SubtractAngles({0, 90, 0}, {0, 90, 0}), Vector3());
   EXPECT_EQ(SMath::StabilizeAngle(Vector3{181, 180, -200}), (Vector3{-179, 180, -200}));
 }
 
