@@ -50,8 +50,8 @@ class OpenMarket : public SBehaviour {
 
   void Open();
 
-  /// The web host of the store that the build is published in.
-  std::string storeHost = "play.google.com";
+  /// The web host of the store that the build is published in; scene data sets the real one.
+  std::string storeHost = "store.example";
 };
 
 /// Opens a prepared mail with a report on the device.

@@ -42,7 +42,7 @@ TEST_F(DeviceActions, OpenLinks) {
   Trigger(R"("type": "OpenMarket")", "Open");
   Trigger(R"("type": "OpenMarket", "storeHost": "apps.example")", "Open");
   EXPECT_THAT(opened, ElementsAre("https://a.example/?b", "",
-                                  "https://play.google.com/store/apps/details?id=example.tavo.test",
+                                  "https://store.example/store/apps/details?id=example.tavo.test",
                                   "https://apps.example/store/apps/details?id=example.tavo.test"));
 }
 
