@@ -203,8 +203,11 @@ TEST_F(DictionaryFile, WhatIsWrittenReadsBack) {
   SimpleTextParser::WriteFileDictionary(deep, written, "one\ntwo");
   EXPECT_EQ(ReadFile(deep), "\xEF\xBB\xBF#one\n#two\r\n1\ta\tb\r\n2\t상\r\n");
 
-  for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16LittleEndian}) {
-    SimpleTextParser::WriteFileDictionary(deep, written, "", encoding);
+  // The byte-order mark must not join the comment that follows it, nor a key.
+  for (const auto& [encoding, comment] :
+       {std::pair(TextEncoding::Utf8, "c"), std::pair(TextEncoding::Utf8, ""),
+        std::pair(TextEncoding::Utf16LittleEndian, "c")}) {
+    SimpleTextParser::WriteFileDictionary(deep, written, comment, encoding);
     EXPECT_THAT((SimpleTextParser::ReadFileDictionary<int, std::string>(deep, encoding)),
                 ElementsAre(Pair(1, "a\tb"), Pair(2, "상")));
   }
