@@ -34,7 +34,16 @@ void SceneObjectKeyPool::Describe(TypeBuilder<SceneObjectKeyPool>& type) {
       .Method("Take", static_cast<Ref<SceneObjectKey> (Self::*)(std::string_view)>(&Self::Take))
       .Method("Take", &Self::TakeByIndex)
       .Method("Release", &Self::ReleaseNow<SceneObjectKey>)
-      .Method("Release", &Self::ReleaseNow<SceneObject>);
+      .Method("Release", &Self::ReleaseNow<SceneObject>)
+      .Method("FindIndex", &Self::FindIndex)
+      .Method("GetTemplate",
+              static_cast<Ref<SceneObjectKey> (Self::*)(std::string_view)>(&Self::GetTemplate))
+      .Method("GetTemplate", static_cast<Ref<SceneObjectKey> (Self::*)(int)>(&Self::GetTemplate))
+      .Method("GetTemplateSetting",
+              static_cast<SceneObjectKeyTemplate* (Self::*)(std::string_view)>(
+                  &Self::GetTemplateSetting))
+      .Method("GetTemplateSetting",
+              static_cast<SceneObjectKeyTemplate* (Self::*)(int)>(&Self::GetTemplateSetting));
 }
 
 Ref<SceneObjectKey> SceneObjectKeyPool::Take(int index, const Ref<Transform>& parent,

@@ -25,6 +25,8 @@ void ScrollRectCenterSelector::Describe(TypeBuilder<ScrollRectCenterSelector>& t
       .Method("CollectChildren", &Self::CollectChildren)
       .Method("SetChildrenSize", &Self::SetChildrenSize)
       .Method("InitSpace", &Self::InitSpace)
+      .Method("GetIndex", &Self::GetIndex)
+      .Method("GetIndexInt", &Self::GetIndexInt)
       .Method("OnScrollValueChanged", &Self::OnScrollValueChanged);
 }
 
