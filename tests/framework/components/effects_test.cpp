@@ -98,6 +98,12 @@ TEST_F(TextOffsetTest, TheRevealPlaysOnceForEachEnabling) {
   EXPECT_EQ(Seen(), "####");
 }
 
+TEST_F(TextOffsetTest, TheRevealOfAnEmptyTextRunsToItsEnd) {
+  const auto effect = ShowText("", R"("m_Range": 0, "m_AutoPlay": true, "m_Duration": 0.1)");
+  RunFrames(6);
+  EXPECT_EQ(effect->Range(), 1);
+}
+
 struct BlindDevice : RenderDevice {
   void Present(const DrawList&) override {}
   void Draw(const DrawList&, RenderTarget&) override {}
