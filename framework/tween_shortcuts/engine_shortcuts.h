@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/tuple.h"
 #include "framework/tween_shortcuts/shortcut.h"
 #include "platform/device/audio.h"
 #include "platform/graphics/camera.h"
@@ -8,94 +9,165 @@
 #include "platform/graphics/text_mesh.h"
 #include "platform/scene/physics.h"
 
-// Shortcuts for single properties of the engine's components; shortcut.h gives their forms.
+// Shortcuts for single properties of the engine's components; shortcut.h gives their forms. Each
+// property has its changer, which its shortcut writes through.
 
 namespace ZAvedureve {
 
 namespace STweenColliderExtension {
 
-inline constexpr Overloads<Changes<&BoxCollider::center>, Changes<&SphereCollider::center>,
-                           Changes<&CapsuleCollider::center>, Changes<&WheelCollider::center>>
+inline constexpr Changer<&BoxCollider::center> _changeCenter;
+inline constexpr Changer<&BoxCollider::size> _changeSize;
+inline constexpr Changer<&SphereCollider::radius> _changeSphereColliderRadius;
+inline constexpr Changer<&SphereCollider::center> _changeSphereColliderCenter;
+inline constexpr Changer<&CapsuleCollider::radius> _changeCapsuleColliderRadius;
+inline constexpr Changer<&CapsuleCollider::height> _changeCapsuleColliderHeight;
+inline constexpr Changer<&CapsuleCollider::center> _changeCapsuleColliderCenter;
+inline constexpr Changer<&WheelCollider::brakeTorque> _changeWheelColliderBrakeTorque;
+inline constexpr Changer<&WheelCollider::forceAppPointDistance>
+    _changeWheelColliderForceAppPointDistance;
+inline constexpr Changer<&WheelCollider::mass> _changeWheelColliderMass;
+inline constexpr Changer<&WheelCollider::motorTorque> _changeWheelColliderMotorTorque;
+inline constexpr Changer<&WheelCollider::radius> _changeWheelColliderRadius;
+inline constexpr Changer<&WheelCollider::steerAngle> _changeWheelColliderSteerAngle;
+inline constexpr Changer<&WheelCollider::suspensionDistance> _changeWheelColliderSuspensionDistance;
+inline constexpr Changer<&WheelCollider::wheelDampingRate> _changeWheelColliderWheelDampingRate;
+inline constexpr Changer<&WheelCollider::center> _changeWheelColliderCenter;
+
+inline constexpr Overloads<Changes<_changeCenter>, Changes<_changeSphereColliderCenter>,
+                           Changes<_changeCapsuleColliderCenter>,
+                           Changes<_changeWheelColliderCenter>>
     twnCenter;
-inline constexpr Overloads<Changes<&SphereCollider::radius>, Changes<&CapsuleCollider::radius>,
-                           Changes<&WheelCollider::radius>>
+inline constexpr Overloads<Changes<_changeSphereColliderRadius>,
+                           Changes<_changeCapsuleColliderRadius>,
+                           Changes<_changeWheelColliderRadius>>
     twnRadius;
-inline constexpr Changes<&BoxCollider::size> twnSize;
-inline constexpr Changes<&CapsuleCollider::height> twnHeight;
-inline constexpr Changes<&WheelCollider::brakeTorque> twnBrakeTorque;
-inline constexpr Changes<&WheelCollider::forceAppPointDistance> twnForceAppPointDistance;
-inline constexpr Changes<&WheelCollider::mass> twnMass;
-inline constexpr Changes<&WheelCollider::motorTorque> twnMotorTorque;
-inline constexpr Changes<&WheelCollider::steerAngle> twnSteerAngle;
-inline constexpr Changes<&WheelCollider::suspensionDistance> twnSuspensionDistance;
-inline constexpr Changes<&WheelCollider::wheelDampingRate> twnWheelDampingRate;
+inline constexpr Changes<_changeSize> twnSize;
+inline constexpr Changes<_changeCapsuleColliderHeight> twnHeight;
+inline constexpr Changes<_changeWheelColliderBrakeTorque> twnBrakeTorque;
+inline constexpr Changes<_changeWheelColliderForceAppPointDistance> twnForceAppPointDistance;
+inline constexpr Changes<_changeWheelColliderMass> twnMass;
+inline constexpr Changes<_changeWheelColliderMotorTorque> twnMotorTorque;
+inline constexpr Changes<_changeWheelColliderSteerAngle> twnSteerAngle;
+inline constexpr Changes<_changeWheelColliderSuspensionDistance> twnSuspensionDistance;
+inline constexpr Changes<_changeWheelColliderWheelDampingRate> twnWheelDampingRate;
 
 }  // namespace STweenColliderExtension
 
 namespace STweenRigidbodyExtension {
 
-inline constexpr Changes<&Rigidbody::angularDrag> twnAngularDrag;
-inline constexpr Changes<&Rigidbody::drag> twnDrag;
-inline constexpr Changes<&Rigidbody::mass> twnMass;
-inline constexpr Changes<&Rigidbody::maxAngularVelocity> twnMaxAngularVelocity;
-inline constexpr Changes<&Rigidbody::maxDepenetrationVelocity> twnMaxDepenetrationVelocity;
-inline constexpr Changes<&Rigidbody::sleepThreshold> twnSleepThreshold;
-inline constexpr Changes<&Rigidbody::solverIterationCount> twnSolverIterationCount;
-inline constexpr Changes<&Rigidbody::angularVelocity> twnAngularVelocity;
-inline constexpr Changes<&Rigidbody::centerOfMass> twnCenterOfMass;
-inline constexpr Changes<&Rigidbody::inertiaTensor> twnInertiaTensor;
-inline constexpr Changes<&Rigidbody::position> twnPosition;
-inline constexpr Changes<&Rigidbody::velocity> twnVelocity;
-inline constexpr Changes<&Rigidbody::inertiaTensorRotation> twnInertiaTensorRotation;
-inline constexpr Changes<&Rigidbody::rotation> twnRotation;
+inline constexpr Changer<&Rigidbody::angularDrag> _changeRigidbodyAngularDrag;
+inline constexpr Changer<&Rigidbody::drag> _changeRigidbodyDrag;
+inline constexpr Changer<&Rigidbody::mass> _changeRigidbodyMass;
+inline constexpr Changer<&Rigidbody::maxAngularVelocity> _changeRigidbodyMaxAngularVelocity;
+inline constexpr Changer<&Rigidbody::maxDepenetrationVelocity>
+    _changeRigidbodyMaxDepenetrationVelocity;
+inline constexpr Changer<&Rigidbody::sleepThreshold> _changeRigidbodySleepThreshold;
+inline constexpr Changer<&Rigidbody::solverIterationCount> _changeRigidbodySolverIterationCount;
+inline constexpr Changer<&Rigidbody::angularVelocity> _changeRigidbodyAngularVelocity;
+inline constexpr Changer<&Rigidbody::centerOfMass> _changeRigidbodyCenterOfMass;
+inline constexpr Changer<&Rigidbody::inertiaTensor> _changeRigidbodyInertiaTensor;
+inline constexpr Changer<&Rigidbody::position> _changeRigidbodyPosition;
+inline constexpr Changer<&Rigidbody::velocity> _changeRigidbodyVelocity;
+inline constexpr Changer<&Rigidbody::inertiaTensorRotation> _changeRigidbodyInertiaTensorRotation;
+inline constexpr Changer<&Rigidbody::rotation> _changeRigidbodyRotation;
+
+inline constexpr Changes<_changeRigidbodyAngularDrag> twnAngularDrag;
+inline constexpr Changes<_changeRigidbodyDrag> twnDrag;
+inline constexpr Changes<_changeRigidbodyMass> twnMass;
+inline constexpr Changes<_changeRigidbodyMaxAngularVelocity> twnMaxAngularVelocity;
+inline constexpr Changes<_changeRigidbodyMaxDepenetrationVelocity> twnMaxDepenetrationVelocity;
+inline constexpr Changes<_changeRigidbodySleepThreshold> twnSleepThreshold;
+inline constexpr Changes<_changeRigidbodySolverIterationCount> twnSolverIterationCount;
+inline constexpr Changes<_changeRigidbodyAngularVelocity> twnAngularVelocity;
+inline constexpr Changes<_changeRigidbodyCenterOfMass> twnCenterOfMass;
+inline constexpr Changes<_changeRigidbodyInertiaTensor> twnInertiaTensor;
+inline constexpr Changes<_changeRigidbodyPosition> twnPosition;
+inline constexpr Changes<_changeRigidbodyVelocity> twnVelocity;
+inline constexpr Changes<_changeRigidbodyInertiaTensorRotation> twnInertiaTensorRotation;
+inline constexpr Changes<_changeRigidbodyRotation> twnRotation;
 
 }  // namespace STweenRigidbodyExtension
 
 namespace STweenAudioSourceExtension {
 
-inline constexpr Changes<&AudioSource::dopplerLevel> twnDopplerLevel;
-inline constexpr Changes<&AudioSource::maxDistance> twnMaxDistance;
-inline constexpr Changes<&AudioSource::minDistance> twnMinDistance;
-inline constexpr Changes<&AudioSource::panStereo> twnPanStereo;
-inline constexpr Changes<&AudioSource::pitch> twnPitch;
-inline constexpr Changes<&AudioSource::reverbZoneMix> twnReverbZoneMix;
-inline constexpr Changes<&AudioSource::spatialBlend> twnSpatialBlend;
-inline constexpr Changes<&AudioSource::spread> twnSpread;
-inline constexpr Changes<&AudioSource::time> twnTime;
-inline constexpr Changes<&AudioSource::volume> twnVolume;
-inline constexpr Changes<&AudioSource::priority> twnPriority;
-inline constexpr Changes<&AudioSource::timeSamples> twnTimeSamples;
+inline constexpr Changer<&AudioSource::dopplerLevel> _changeAudioSourceDopplerLevel;
+inline constexpr Changer<&AudioSource::maxDistance> _changeAudioSourceMaxDistance;
+inline constexpr Changer<&AudioSource::minDistance> _changeAudioSourceMinDistance;
+inline constexpr Changer<&AudioSource::panStereo> _changeAudioSourcePanStereo;
+inline constexpr Changer<&AudioSource::pitch> _changeAudioSourcePitch;
+inline constexpr Changer<&AudioSource::reverbZoneMix> _changeAudioSourceReverbZoneMix;
+inline constexpr Changer<&AudioSource::spatialBlend> _changeAudioSourceSpatialBlend;
+inline constexpr Changer<&AudioSource::spread> _changeAudioSourceSpread;
+inline constexpr Changer<&AudioSource::time> _changeAudioSourceTime;
+inline constexpr Changer<&AudioSource::volume> _changeAudioSourceVolume;
+inline constexpr Changer<&AudioSource::priority> _changeAudioSourcePriority;
+inline constexpr Changer<&AudioSource::timeSamples> _changeAudioSourceTimeSamples;
+
+inline constexpr Changes<_changeAudioSourceDopplerLevel> twnDopplerLevel;
+inline constexpr Changes<_changeAudioSourceMaxDistance> twnMaxDistance;
+inline constexpr Changes<_changeAudioSourceMinDistance> twnMinDistance;
+inline constexpr Changes<_changeAudioSourcePanStereo> twnPanStereo;
+inline constexpr Changes<_changeAudioSourcePitch> twnPitch;
+inline constexpr Changes<_changeAudioSourceReverbZoneMix> twnReverbZoneMix;
+inline constexpr Changes<_changeAudioSourceSpatialBlend> twnSpatialBlend;
+inline constexpr Changes<_changeAudioSourceSpread> twnSpread;
+inline constexpr Changes<_changeAudioSourceTime> twnTime;
+inline constexpr Changes<_changeAudioSourceVolume> twnVolume;
+inline constexpr Changes<_changeAudioSourcePriority> twnPriority;
+inline constexpr Changes<_changeAudioSourceTimeSamples> twnTimeSamples;
 
 }  // namespace STweenAudioSourceExtension
 
 namespace STweenLightExtension {
 
-inline constexpr Changes<&Light::intensity> twnIntensity;
-inline constexpr Changes<&Light::color> twnColor;
-inline constexpr Changes<&Light::shadowStrength> twnShadowStrength;
-inline constexpr ChangesProperty<TweenPropertyField<TweenProperty<&Light::color>, &Color::a>>
-    twnColorAlpha;
+inline constexpr Changer<&Light::intensity> _changeLightIntensity;
+inline constexpr PropertyChanger<TweenPropertyField<TweenProperty<&Light::color>, &Color::a>>
+    _changeColorAlpha;
+inline constexpr Changer<&Light::color> _changeColor;
+inline constexpr Changer<&Light::shadowStrength> _changeShadowStrength;
+
+inline constexpr Changes<_changeLightIntensity> twnIntensity;
+/// Keeps red, green and blue.
+inline constexpr Changes<_changeColorAlpha> twnColorAlpha;
+inline constexpr Changes<_changeColor> twnColor;
+inline constexpr Changes<_changeShadowStrength> twnShadowStrength;
 
 }  // namespace STweenLightExtension
 
 namespace STweenCameraExtension {
 
-inline constexpr Changes<&Camera::fieldOfView> twnFieldOfView;
+inline constexpr Changer<&Camera::fieldOfView> _changeFieldOfView;
+
+inline constexpr Changes<_changeFieldOfView> twnFieldOfView;
 
 }  // namespace STweenCameraExtension
 
 namespace STweenTextMeshExtension {
 
-inline constexpr Changes<&TextMesh::characterSize> twnCharacterSize;
-inline constexpr Changes<&TextMesh::lineSpacing> twnLineSpacing;
-inline constexpr Changes<&TextMesh::offsetZ> twnOffsetZ;
-inline constexpr Changes<&TextMesh::tabSize> twnTabSize;
-inline constexpr Changes<&TextMesh::fontSize> twnFontSize;
-inline constexpr Changes<&TextMesh::color> twnColor;
+inline constexpr Changer<&TextMesh::characterSize> _changeCharacterSize;
+inline constexpr Changer<&TextMesh::lineSpacing> _changeLineSpacing;
+inline constexpr Changer<&TextMesh::offsetZ> _changeOffsetZ;
+inline constexpr Changer<&TextMesh::tabSize> _changeTabSize;
+inline constexpr Changer<&TextMesh::fontSize> _changeFontSize;
+inline constexpr Changer<&TextMesh::color> _changeColor;
+
+inline constexpr Changes<_changeCharacterSize> twnCharacterSize;
+inline constexpr Changes<_changeLineSpacing> twnLineSpacing;
+inline constexpr Changes<_changeOffsetZ> twnOffsetZ;
+inline constexpr Changes<_changeTabSize> twnTabSize;
+inline constexpr Changes<_changeFontSize> twnFontSize;
+inline constexpr Changes<_changeColor> twnColor;
 
 }  // namespace STweenTextMeshExtension
 
 namespace STweenMaterialExtension {
+
+/// A shader property of a material, given with its id.
+using FloatProperty = Tuple<Ref<Material>, ShaderPropertyId>;
+
+/// Sets the float property of the material.
+void _changeFloatProp(const FloatProperty& property, float value);
 
 /// A float property of the shader. There is no form without `from`.
 STweenState& twnFloat(const Ref<Material>& obj, std::string_view name, float from, float to,

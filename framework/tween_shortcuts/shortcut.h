@@ -61,11 +61,27 @@ struct Forwards {
   }
 };
 
-/// Tweens a TweenProperty that has no action of its own, with the object action of its type. An int
-/// property takes its duration in whole seconds. A null target raises NullReferenceError when it is
-/// first read or written, which in the from-to form is at the tween's first step.
+/// Writes a value into one property of the component it is given. Every tween of the property steps
+/// through its one changer.
 template <class Property>
-struct ChangesProperty {
+struct PropertyChanger : Property {
+  void operator()(const Ref<typename Property::Owner>& target,
+                  const typename Property::Value& value) const {
+    Property::Set(*target, value);
+  }
+};
+
+/// The changer of a field, or of a getter and a setter.
+template <auto Getter, auto Setter = nullptr>
+using Changer = PropertyChanger<TweenProperty<Getter, Setter>>;
+
+/// Tweens the property of a changer, which has no action of its own, with the object action of its
+/// type. An int property takes its duration in whole seconds. A null target raises
+/// NullReferenceError when it is first read or written, which in the from-to form is at the tween's
+/// first step.
+template <const auto& Change>
+struct Changes {
+  using Property = std::remove_cvref_t<decltype(Change)>;
   using Target = const Ref<typename Property::Owner>&;
   using Value = typename Property::Value;
   using Seconds = std::conditional_t<std::same_as<Value, int>, int, float>;
@@ -76,19 +92,12 @@ struct ChangesProperty {
   }
   STweenState& operator()(Target target, Value from, Value to, Seconds duration) const {
     using Action = TweenAction::ObjectActionFor<Ref<typename Property::Owner>, Value>;
-    return STween::Play<Action>(target, from, to, static_cast<float>(duration), &Change);
+    return STween::Play<Action>(target, from, to, static_cast<float>(duration), Change);
   }
-
- private:
-  static void Change(Target target, Value value) { Property::Set(*target, value); }
 };
-
-/// The same, straight from a field or from a getter and a setter.
-template <auto Getter, auto Setter = nullptr>
-using Changes = ChangesProperty<TweenProperty<Getter, Setter>>;
 
 }  // namespace shortcut
 
-using shortcut::Changes, shortcut::ChangesProperty, shortcut::Overloads;
+using shortcut::Changer, shortcut::Changes, shortcut::Overloads, shortcut::PropertyChanger;
 
 }  // namespace ZAvedureve

@@ -34,9 +34,9 @@ class PropertyShortcutTest : public EngineTest {
   }
 
   /// On the object's component of the kind that the shortcut takes.
-  template <class Property>
-  void Check(const ChangesProperty<Property>& shortcut, std::string path,
-             std::string follows = {}) {
+  template <const auto& Change>
+  void Check(const Changes<Change>& shortcut, std::string path, std::string follows = {}) {
+    using Property = typename Changes<Change>::Property;
     CheckAs<typename Property::Value>(object->GetComponent<typename Property::Owner>(), shortcut,
                                       {std::move(path), std::move(follows)});
   }
