@@ -8,7 +8,11 @@ namespace ZAvedureve {
 
 void AlphaTweener::Play() {
   STweenState* const tween = Create(STween::alpha, _from, _to);
-  if (!tween) throw NullReferenceError(ToString() + " has nothing to fade");
+  if (!tween) {
+    // As when any new tween takes over, the one before ends.
+    Stop();
+    throw NullReferenceError(ToString() + " has nothing to fade");
+  }
   AbstractTweener::Play(*tween);
 }
 

@@ -24,7 +24,8 @@ class ValueTweener : public AbstractTweener {
   }
 };
 
-/// Raises NullReferenceError when its object has nothing that STween::alpha can fade.
+/// Stops its tween and raises NullReferenceError when its object has nothing that STween::alpha
+/// can fade.
 class AlphaTweener final : public ValueTweener<float> {
  public:
   void Play() override;

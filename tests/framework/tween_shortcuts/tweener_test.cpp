@@ -140,9 +140,14 @@ TEST_F(TweenerTest, PlaysByIdAndAsAnArray) {
   EXPECT_EQ(STween::PlayCount(), 0);
 }
 
-TEST_F(TweenerTest, AnAlphaTweenerWithNothingToFadeSaysSo) {
+TEST_F(TweenerTest, AnAlphaTweenerWithNothingToFadeSaysSoAndStops) {
   NewObject("Bare")->AddComponent<AlphaTweener>();
   EXPECT_THAT(console.TakeErrors(), testing::ElementsAre(testing::HasSubstr("nothing to fade")));
+
+  Load(R"({"type": "AlphaTweener"})");
+  DestroyImmediate(image);
+  EXPECT_THROW(tweener->Play(), NullReferenceError);
+  EXPECT_EQ(STween::PlayCount(), 0);
 }
 
 TEST_F(TweenerTest, AnActivatorSwitchesItsObjectOnCompletionOnly) {
