@@ -1,6 +1,7 @@
 #include "framework/tween_shortcuts/color_shortcuts.h"
 #include "platform/ui/image.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/near.h"
 
 namespace tests {
 namespace {
@@ -34,6 +35,45 @@ TEST_F(ColorShortcutTest, AnObjectIsReachedThroughItsRendererThenItsGroupThenIts
   EXPECT_EQ(shared->color, Color::White());
   EXPECT_FLOAT_EQ(group->Alpha(), 0.4f);
   EXPECT_EQ(image->GetColor(), kRed);
+}
+
+TEST_F(ColorShortcutTest, EveryKindOfVisualFadesAndTintsInBothForms) {
+  const auto object = NewObject("Visual");
+  const auto renderer = object->AddComponent<MeshRenderer>();
+  renderer->material = MakeAsset<Material>();
+  const auto filter = object->AddComponent<MeshFilter>();
+  const auto newMesh = [this] {
+    const auto mesh = MakeAsset<Mesh>();
+    mesh->positions.resize(2);
+    mesh->colors.resize(2);
+    return mesh;
+  };
+  filter->mesh = newMesh();
+  const auto mesh = newMesh();
+  const auto material = MakeAsset<Material>();
+  const auto image = NewObject("Image", nullptr, TransformKind::Rect)->AddComponent<Image>();
+
+  const auto check = [](const auto& target, const auto& colorOf) {
+    twnColor(target, kRed, 0);
+    EXPECT_TRUE(Near(colorOf(), kRed));
+    twnAlpha(target, 0.5f, 0);
+    EXPECT_TRUE(Near(colorOf(), {1, 0, 0, 0.5f}, 0.01f));
+    twnColor(target, Color::Black(), {0, 0, 1, 1}, 1).Update(0.5f);
+    EXPECT_TRUE(Near(colorOf(), {0, 0, 0.5f, 1}, 0.01f));
+    twnAlpha(target, 0, 1, 1).Update(0.25f);
+    EXPECT_TRUE(Near(colorOf(), {0, 0, 0.5f, 0.25f}, 0.01f));
+  };
+  check(renderer, [&] { return renderer->material->color; });
+  check(material, [&] { return material->color; });
+  check(filter, [&] { return ToColor(filter->mesh->colors.back()); });
+  check(mesh, [&] { return ToColor(mesh->colors.back()); });
+  check(image, [&] { return image->GetColor(); });
+
+  const auto group = image->GetSceneObject()->AddComponent<CanvasGroup>();
+  twnAlpha(group, 0.5f, 0);
+  EXPECT_EQ(group->Alpha(), 0.5f);
+  twnAlpha(group, 0, 1, 1).Update(0.25f);
+  EXPECT_EQ(group->Alpha(), 0.25f);
 }
 
 TEST_F(ColorShortcutTest, AFadeKeepsTheColourThatItFirstRead) {
