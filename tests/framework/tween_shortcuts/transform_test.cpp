@@ -87,12 +87,23 @@ TEST_F(TransformShortcutTest, EachMovesItsOwnPropertyAndNoOther) {
 }
 
 TEST_F(TransformShortcutTest, TheFamiliesFadeAndTintTheirObject) {
-  STweenComponentExtension::twnColor(image, {1, 0, 0, 1}, 0);
-  STweenSceneObjectExtension::twnAlpha(object, 0, 1, 1)->Update(0.5f);
-  EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 0.5f}));
-  STweenRectTransformExtension::twnColor(rect, Color::White(), 0);
-  STweenRectTransformExtension::twnAlpha(rect, 0, 0);
-  EXPECT_EQ(image->GetColor(), (Color{1, 1, 1, 0}));
+  const auto check = [&]<class Family>(Family, const auto& target) {
+    SCOPED_TRACE(ShortTypeName(typeid(Family)));
+    Family::twnColor(target, {1, 0, 0, 1}, 0);
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));
+    Family::twnAlpha(target, 0.5f, 0);
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 0.5f}));
+    if constexpr (!std::same_as<Family, STweenRectTransformExtension>) {
+      Family::twnColor(target, Color::Black(), {0, 0, 1, 1}, 1).Update(0.5f);
+      EXPECT_EQ(image->GetColor(), (Color{0, 0, 0.5f, 1}));
+      Family::twnAlpha(target, 0, 1, 1)->Update(0.25f);
+      EXPECT_EQ(image->GetColor(), (Color{0, 0, 0.5f, 0.25f}));
+    }
+  };
+  check(STweenTransformExtension(), rect);
+  check(STweenComponentExtension(), image);
+  check(STweenSceneObjectExtension(), object);
+  check(STweenRectTransformExtension(), rect);
   EXPECT_EQ(STweenTransformExtension::twnAlpha(rect->Parent(), 0, 1), nullptr);
 }
 
