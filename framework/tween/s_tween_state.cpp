@@ -199,13 +199,13 @@ std::string STweenState::ToString() const {
 }
 
 void STweenState::Play() {
-  if (initialized_ && completed_) return Replay();
-  if (initialized_ && paused_) return STween::Resume(*this);
+  if (everPrepared_ && completed_) return Replay();
+  if (everPrepared_ && paused_) return STween::Resume(*this);
   STween::Attach(*this);
 }
 
 void STweenState::Replay() {
-  if (!initialized_ || IsReleased()) return;
+  if (!everPrepared_ || IsReleased()) return;
   if (completed_) STween::Attach(*this);
   Rewind();
 }

@@ -126,7 +126,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
 
   /// Replays, resumes or attaches it. Like Replay, it does nothing to a state in the pool.
   void Play();
-  /// From the beginning, with the same values; nothing before its first step.
+  /// From the beginning, with the same values; nothing to a state that has never been stepped.
   void Replay();
   void Pause();
   void Stop(bool callOnComplete = false);

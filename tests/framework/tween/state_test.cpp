@@ -108,8 +108,13 @@ TEST_F(TweenStateTest, AKeptTweenPlaysAgain) {
   RunFrames(4, 0.5);
   tween.Play();
   RunFrames(4, 1);
-  EXPECT_THAT(values, ElementsAre(0, 0.5, 0, 0.5, 1, 0, 1));
-  EXPECT_EQ(notes, "sss");
+  // Stopped again before its next step, it is still a state that has run.
+  tween.Replay();
+  tween.Stop();
+  tween.Replay();
+  RunFrame(1);
+  EXPECT_THAT(values, ElementsAre(0, 0.5, 0, 0.5, 1, 0, 1, 0));
+  EXPECT_EQ(notes, "ssss");
   EXPECT_TRUE(tween);
 }
 
