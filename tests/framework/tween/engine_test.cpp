@@ -172,6 +172,32 @@ TEST_F(TweenEngineTest, ATweenThatStopsItselfEndsItsStepAndSparesItsSuccessor) {
   }
 }
 
+TEST_F(TweenEngineTest, ACompletionThatStartsATweenGetsAnotherState) {
+  STweenState* started = nullptr;
+  STweenState& first = Recorded(0.5f);
+  first.SetOnComplete([&] { started = &Recorded(0.5f).SetOnStart(Note("started")); });
+  RunFrames(3, 0.5);
+  EXPECT_NE(started, &first);
+  EXPECT_THAT(values, ElementsAre(0, 1, 0));
+  EXPECT_EQ(notes, "started");
+  EXPECT_EQ(STween::PlayCount(), 1);
+}
+
+TEST_F(TweenEngineTest, ATargetDestroyedByACallbackCancelsOnlyItsOwnTween) {
+  const auto self = NewObject("Self"), other = NewObject("Other");
+  STween::Play<ActionMove>(self->GetTransform(), {1, 0, 0}, 1)
+      .SetOnStart([self] { DestroyImmediate(self); })
+      .SetOnCancel(Note("A"));
+  Named("b").SetOnStart([other] { DestroyImmediate(other); });
+  STween::Play<ActionMove>(other->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("C"));
+  Named("d");
+
+  EXPECT_EQ(NotesOfFrame(), "AbCd");
+  EXPECT_THAT(log.Take(),
+              ElementsAre(HasSubstr("DestroyedObjectError"), HasSubstr("DestroyedObjectError")));
+  EXPECT_EQ(NotesOfFrame(), "bd");
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));
