@@ -32,25 +32,45 @@ class MemberOwner {
   Instance instance_;
 };
 
-/// Tweens a member by its name. One of another type raises InvalidCastError when it is first read
-/// or written, which in the from-to form is at the tween's first step.
+/// What a member tween drives: the member's handle, and the object that owns it.
+using MemberTarget = Tuple<const DataMember*, MemberOwner>;
+
+/// Stores a value straight into a field's own storage.
 template <class T>
+struct FieldChanger {
+  using Value = T;
+  void operator()(const MemberTarget& target, T value) const {
+    target.a->Locate(target.b.Get()).template As<T>() = value;
+  }
+};
+
+/// Hands a value to a property's setter.
+template <class T>
+struct PropertyValueChanger {
+  using Value = T;
+  void operator()(const MemberTarget& target, T value) const {
+    target.a->Set(target.b.Get(), Instance::Of(value));
+  }
+};
+
+/// Tweens a member by its name, through the field changer or the property changer as the member
+/// is. One of another type raises InvalidCastError when it is first read or written, which in the
+/// from-to form is at the tween's first step.
+template <const auto& ChangeField, const auto& ChangeProperty>
 struct ChangesMember {
+  using T = typename std::remove_cvref_t<decltype(ChangeField)>::Value;
+
   STweenState& operator()(const MemberOwner& obj, std::string_view name, T to,
                           float duration) const {
     return (*this)(obj, name, obj.FindMember(name).GetAs<T>(obj.Get()), to, duration);
   }
   STweenState& operator()(const MemberOwner& obj, std::string_view name, T from, T to,
                           float duration) const {
-    return STween::Play<TweenAction::ObjectActionFor<Target, T>>({&obj.FindMember(name), obj}, from,
-                                                                 to, duration, &Change);
-  }
-
- private:
-  using Target = Tuple<const DataMember*, MemberOwner>;
-
-  static void Change(const Target& target, T value) {
-    target.a->Set(target.b.Get(), Instance::Of(value));
+    using Action = TweenAction::ObjectActionFor<MemberTarget, T>;
+    const DataMember& member = obj.FindMember(name);
+    typename Action::Setter change = ChangeProperty;
+    if (member.IsField()) change = ChangeField;
+    return STween::Play<Action>({&member, obj}, from, to, duration, std::move(change));
   }
 };
 
@@ -58,16 +78,40 @@ struct ChangesMember {
 
 namespace STweenFieldExtension {
 
-inline constexpr shortcut::ChangesMember<float> twnFloatField;
-inline constexpr shortcut::ChangesMember<int> twnIntField;
-inline constexpr shortcut::ChangesMember<Vector2> twnVector2Field;
-inline constexpr shortcut::ChangesMember<Vector3> twnVector3Field;
-inline constexpr shortcut::ChangesMember<Vector4> twnVector4Field;
-inline constexpr shortcut::ChangesMember<Quaternion> twnQuaternionField;
-inline constexpr shortcut::ChangesMember<Color> twnColorField;
-inline constexpr shortcut::ChangesMember<Bounds> twnBoundsField;
-inline constexpr shortcut::ChangesMember<Rect> twnRectField;
-inline constexpr shortcut::ChangesMember<RectOffset> twnRectOffsetField;
+// One changer for the fields and one for the properties of each value type.
+inline constexpr shortcut::FieldChanger<float> _changeFloatField;
+inline constexpr shortcut::PropertyValueChanger<float> _changeFloatProp;
+inline constexpr shortcut::FieldChanger<int> _changeIntField;
+inline constexpr shortcut::PropertyValueChanger<int> _changeIntProp;
+inline constexpr shortcut::FieldChanger<Vector2> _changeVector2Field;
+inline constexpr shortcut::PropertyValueChanger<Vector2> _changeVector2Prop;
+inline constexpr shortcut::FieldChanger<Vector3> _changeVector3Field;
+inline constexpr shortcut::PropertyValueChanger<Vector3> _changeVector3Prop;
+inline constexpr shortcut::FieldChanger<Vector4> _changeVector4Field;
+inline constexpr shortcut::PropertyValueChanger<Vector4> _changeVector4Prop;
+inline constexpr shortcut::FieldChanger<Quaternion> _changeQuaternionField;
+inline constexpr shortcut::PropertyValueChanger<Quaternion> _changeQuaternionProp;
+inline constexpr shortcut::FieldChanger<Color> _changeColorField;
+inline constexpr shortcut::PropertyValueChanger<Color> _changeColorProp;
+inline constexpr shortcut::FieldChanger<Bounds> _changeBoundsField;
+inline constexpr shortcut::PropertyValueChanger<Bounds> _changeBoundsProp;
+inline constexpr shortcut::FieldChanger<Rect> _changeRectField;
+inline constexpr shortcut::PropertyValueChanger<Rect> _changeRectProp;
+inline constexpr shortcut::FieldChanger<RectOffset> _changeRectOffsetField;
+inline constexpr shortcut::PropertyValueChanger<RectOffset> _changeRectOffsetProp;
+
+inline constexpr shortcut::ChangesMember<_changeFloatField, _changeFloatProp> twnFloatField;
+inline constexpr shortcut::ChangesMember<_changeIntField, _changeIntProp> twnIntField;
+inline constexpr shortcut::ChangesMember<_changeVector2Field, _changeVector2Prop> twnVector2Field;
+inline constexpr shortcut::ChangesMember<_changeVector3Field, _changeVector3Prop> twnVector3Field;
+inline constexpr shortcut::ChangesMember<_changeVector4Field, _changeVector4Prop> twnVector4Field;
+inline constexpr shortcut::ChangesMember<_changeQuaternionField, _changeQuaternionProp>
+    twnQuaternionField;
+inline constexpr shortcut::ChangesMember<_changeColorField, _changeColorProp> twnColorField;
+inline constexpr shortcut::ChangesMember<_changeBoundsField, _changeBoundsProp> twnBoundsField;
+inline constexpr shortcut::ChangesMember<_changeRectField, _changeRectProp> twnRectField;
+inline constexpr shortcut::ChangesMember<_changeRectOffsetField, _changeRectOffsetProp>
+    twnRectOffsetField;
 
 }  // namespace STweenFieldExtension
 }  // namespace ZAvedureve
