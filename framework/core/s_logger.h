@@ -45,9 +45,10 @@ class SLogger final : public ILog {
   template <class Source>
   static std::string TagOf(const Source& source);
 
-  /// Tagged as TagOf says; an engine object also becomes the context.
+  /// Tagged as TagOf says, except that a missing text leaves the tag empty; an engine object also
+  /// becomes the context.
   template <class Source>
-  explicit SLogger(const Source& source) : tag_(TagOf(source)) {
+  explicit SLogger(const Source& source) : tag_(OwnTagOf(source)) {
     if constexpr (LogContext<Source>) context_ = source;
   }
   SLogger(std::string tag, Ref<EngineObject> context)
@@ -85,6 +86,14 @@ class SLogger final : public ILog {
   Event<SLogType, std::string_view, const LogValue&> onLogging;
 
  private:
+  template <class Source>
+  static std::string OwnTagOf(const Source& source) {
+    if constexpr (std::convertible_to<const Source&, std::string_view>) {
+      if (IsMissing(source)) return {};
+    }
+    return TagOf(source);
+  }
+
   mutable std::mutex mutex_;
   std::string tag_;
   Ref<EngineObject> context_;

@@ -114,6 +114,8 @@ TEST_F(Logging, LoggersAreNamedAfterTheirSource) {
   EXPECT_EQ(SLog::GetLogger(TypeOf<Transform>())->Tag(), "Transform");
   EXPECT_EQ(SLog::GetLogger(Vector2())->Tag(), "Vector2");
   EXPECT_THROW(SLog::GetLogger(Ref<SceneObject>()), NullReferenceError);
+  EXPECT_THROW(SLog::GetLogger(static_cast<const char*>(nullptr)), NullReferenceError);
+  EXPECT_EQ(SLogger(static_cast<const char*>(nullptr)).Tag(), "");
 }
 
 TEST_F(Logging, RawLinesGoToTheConsoleWithoutAStackTrace) {
