@@ -51,8 +51,13 @@ class BaseTweenAction {
   /// Null unless a pool made it.
   const ActionClass* _type = nullptr;
 
+  /// The object that a step writes, or null; only ever prefetched, as it may be out of date.
+  const void* StepTarget() const { return stepTarget_; }
+
  protected:
   BaseTweenAction() = default;
+
+  const void* stepTarget_ = nullptr;
 };
 
 template <class T>
@@ -116,14 +121,28 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
       return nullptr;
     }
   }
-  void Reset() override { _target = nullptr; }
+  void Reset() override { SetComponent(nullptr); }
 
-  void SetComponent(Subject target) { _target = std::move(target); }
+  void SetComponent(Subject target) {
+    _target = std::move(target);
+    if constexpr (std::derived_from<Subject, RefBase>) this->stepTarget_ = _target.Get();
+  }
 
   Subject _target;
 
  protected:
   ComponentAction() = default;
+
+  /// The target of a step, which raises as `->` does when it is not live. It reads the target's
+  /// anchor only after some object has died, so that a step touches one cache line less.
+  auto& LiveTarget() requires std::derived_from<Subject, RefBase> {
+    return _target.Reach(targetMemo_);
+  }
+
+ private:
+  struct NoMemo {};
+  [[no_unique_address]] std::conditional_t<std::derived_from<Subject, RefBase>, LiveMemo, NoMemo>
+      targetMemo_;
 };
 
 template <class Subject, class Current>

@@ -28,7 +28,7 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   void Update(float ratio) override {
     const typename Property::Value value = this->ValueAt(ratio);
     this->_current = value;
-    Property::Set(*this->_target, value);
+    Property::Set(this->LiveTarget(), value);
   }
 };
 
@@ -51,7 +51,7 @@ class FieldAction
 
   void Update(float ratio) override {
     this->_current.*Field = this->ValueAt(ratio);
-    Property::Set(*this->_target, this->_current);
+    Property::Set(this->LiveTarget(), this->_current);
   }
 
  protected:

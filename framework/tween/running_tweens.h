@@ -64,6 +64,8 @@ class RunningTweens {
   struct Visit {
     const STweenState* state = nullptr;
     std::uintptr_t action = 0;
+    /// Which the action writes, and which its address alone shows too late.
+    const void* target = nullptr;
   };
 
   static constexpr std::size_t kLead = 8, kCacheLine = 64;
@@ -75,10 +77,13 @@ class RunningTweens {
       return;
     }
     Visit* const visit = &lastWalk_[place];
-    *visit = {&state, reinterpret_cast<std::uintptr_t>(state._action)};
+    const BaseTweenAction* const action = state._action;
+    *visit = {&state, reinterpret_cast<std::uintptr_t>(action),
+              action ? action->StepTarget() : nullptr};
     __builtin_prefetch(visit[kLead].state);
     Prefetch(visit[kLead].action);
     Prefetch(visit[kLead].action + kCacheLine);
+    __builtin_prefetch(visit[kLead].target, 1);
   }
 
   static void Prefetch(std::uintptr_t address) {

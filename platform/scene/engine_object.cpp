@@ -7,7 +7,7 @@ void EngineObject::Describe(TypeBuilder<EngineObject>& type) {
 }
 
 EngineObject::~EngineObject() {
-  anchor_->live = false;
+  anchor_->Die();
   anchor_->Release();
 }
 

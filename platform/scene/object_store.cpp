@@ -30,14 +30,14 @@ void DestroyImmediate(const Ref<EngineObject>& object) {
     Service<ObjectStore>::Get().End(*component);
   } else if (detail::Anchor& anchor = *detail::AnchorOf(*object); anchor.ownedByRefs) {
     anchor.ownedByRefs = false;
-    anchor.live = false;
+    anchor.Die();
     anchor.Hold();  // For the asset's destructor to release.
     delete anchor.object;
   }
 }
 
 ObjectStore::~ObjectStore() {
-  for (const auto& [address, object] : live_) detail::AnchorOf(*object)->live = false;
+  for (const auto& [address, object] : live_) detail::AnchorOf(*object)->Die();
 }
 
 void ObjectStore::Schedule(Ref<EngineObject> object, float delay) {
@@ -81,7 +81,7 @@ void ObjectStore::End(Component& component) {
 }
 
 void ObjectStore::Bury(EngineObject& object) {
-  detail::AnchorOf(object)->live = false;
+  detail::AnchorOf(object)->Die();
   dead_.push_back(std::move(live_.extract(&object).mapped()));
 }
 

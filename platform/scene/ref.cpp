@@ -13,7 +13,7 @@ void detail::Anchor::Release() {
   }
   // The object takes the anchor back, and releases it for good in its destructor.
   ownedByRefs = false;
-  live = false;
+  Die();
   holders = 1;
   delete object;
 }
@@ -23,6 +23,14 @@ std::string RefBase::ToString() const { return *this ? anchor_->object->ToString
 void RefBase::ThrowNotLive() const {
   if (IsNull()) throw NullReferenceError("The reference is null");
   throw DestroyedObjectError("The object has been destroyed");
+}
+
+void RefBase::Remember(LiveMemo& memo) const {
+  // Counted first: a death on the way leaves the memo out of date, never wrong.
+  const std::uint64_t deaths = detail::Anchor::deaths.load(std::memory_order_relaxed);
+  if (!*this) ThrowNotLive();
+  memo.anchor_ = anchor_;
+  memo.deaths_ = deaths;
 }
 
 }  // namespace platform

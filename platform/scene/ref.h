@@ -17,6 +17,15 @@ namespace detail {
 struct Anchor {
   void Hold() { holders.fetch_add(1, std::memory_order_relaxed); }
   void Release();
+  /// Ends the object's life for every ref; only the first call counts.
+  void Die() {
+    if (live.exchange(false, std::memory_order_relaxed)) {
+      deaths.fetch_add(1, std::memory_order_relaxed);
+    }
+  }
+
+  /// Of all engine objects, ever.
+  static inline std::atomic<std::uint64_t> deaths = 0;
 
   EngineObject* const object;
   /// The refs, and the object itself unless it is owned by them.
@@ -28,6 +37,23 @@ struct Anchor {
 Anchor* AnchorOf(const EngineObject& object);
 
 }  // namespace detail
+
+/// Spares code that reaches the same object again and again the test of its ref, which reads one
+/// more cache line: it vouches for the object while no engine object at all has died since the
+/// object was last found live. One holder, on one thread.
+class LiveMemo {
+ public:
+  bool Vouches(const detail::Anchor* anchor) const {
+    return anchor == anchor_ && deaths_ == detail::Anchor::deaths.load(std::memory_order_relaxed);
+  }
+
+ private:
+  friend class RefBase;
+
+  const detail::Anchor* anchor_ = nullptr;
+  /// No count at all, to begin with.
+  std::uint64_t deaths_ = UINT64_MAX;
+};
 
 /// The part of a Ref that does not depend on its type.
 class RefBase {
@@ -58,6 +84,8 @@ class RefBase {
   }
 
   [[noreturn]] void ThrowNotLive() const;
+  /// Raises as ThrowNotLive does unless the object is live, and then lets `memo` vouch for it.
+  void Remember(LiveMemo& memo) const;
 
   detail::Anchor* anchor_ = nullptr;
 };
@@ -101,6 +129,13 @@ class Ref : public RefBase {
     return object_;
   }
   T& operator*() const { return *operator->(); }
+  /// The same, for code that keeps a memo with the ref.
+  T& Reach(LiveMemo& memo) const {
+    if (!memo.Vouches(anchor_)) [[unlikely]] {
+      Remember(memo);
+    }
+    return *object_;
+  }
 
   /// The same object as another type: null when it is not one, destroyed when it is destroyed.
   template <class Other>

@@ -198,6 +198,15 @@ TEST_F(TweenEngineTest, ATargetDestroyedByACallbackCancelsOnlyItsOwnTween) {
   EXPECT_EQ(NotesOfFrame(), "bd");
 }
 
+TEST_F(TweenEngineTest, ATargetDestroyedBetweenStepsCancelsItsTween) {
+  const auto cube = NewObject("Cube");
+  STween::Play<ActionMoveLocal>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled"));
+  EXPECT_EQ(NotesOfFrame(), "");
+  DestroyImmediate(cube);
+  EXPECT_EQ(NotesOfFrame(), "cancelled");
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));

@@ -80,6 +80,23 @@ TEST_F(Lifecycle, NullAndDestroyedRefsRaiseDifferentErrors) {
   EXPECT_EQ(engine.ObjectCount(), 0);
 }
 
+TEST_F(Lifecycle, AMemoVouchesForARefOnlyUntilSomeObjectDies) {
+  const auto kept = NewObject("kept"), other = NewObject("other");
+  LiveMemo memo;
+  Ref<SceneObject> ref = kept;
+  EXPECT_EQ(ref.Reach(memo).Name(), "kept");
+  DestroyImmediate(other);
+  EXPECT_EQ(ref.Reach(memo).Name(), "kept");
+  ref = other;
+  EXPECT_THROW(ref.Reach(memo), DestroyedObjectError);
+
+  ref = kept;
+  ref.Reach(memo);
+  DestroyImmediate(kept);
+  EXPECT_THROW(ref.Reach(memo), DestroyedObjectError);
+  EXPECT_THROW(Ref<SceneObject>().Reach(memo), NullReferenceError);
+}
+
 TEST_F(Lifecycle, AnErrorCostsOnlyItsOwnCallback) {
   NewObject("a")->AddComponent<Probe>();
   NewObject("b")->AddComponent<Probe>();
