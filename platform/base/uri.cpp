@@ -40,15 +40,13 @@ std::string Tidied(std::string_view text) {
   return tidy;
 }
 
-/// The library passes over letters behind a port's digits, which would let "host:443.evil" be
-/// "host".
+/// The library ends the authority early, at letters behind a port's digits or at a second "@",
+/// and takes the rest for the path: "host:443.evil" would be "host", and "u@h@evil" would be "h".
+/// A raw "@" belongs to no part of an authority but the one that ends the user information.
 bool IsWholeAuthority(const boost::urls::url_view& parts, std::string_view text) {
   const std::size_t start = text.find("//") + 2;
   const std::string_view written = text.substr(start, text.find_first_of("/?#", start) - start);
-  std::string understood(parts.encoded_host());
-  if (parts.has_port()) understood += ":" + std::string(parts.port());
-  return written.substr(written.rfind('@') + 1) == understood &&
-         std::ranges::all_of(parts.port(), IsDigit);
+  return written == parts.encoded_authority() && std::ranges::all_of(parts.port(), IsDigit);
 }
 
 }  // namespace
