@@ -38,10 +38,12 @@ class DateTime {
 
   /// Reads ISO 8601, an HTTP date, or a date-time as either culture writes it. A text in UTC
   /// gives a UTC time, one with an offset the device's local time, any other an unspecified one.
+  /// A text with an offset whose instant lies outside the years 1 to 9999 is refused.
   static std::optional<DateTime> TryParse(std::string_view text);
   /// As TryParse, but raises FormatError.
   static DateTime Parse(std::string_view text);
-  /// Reads "Sun, 06 Nov 1994 08:49:37 GMT" or the forms with dashes, as a UTC time.
+  /// Reads "Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT" or
+  /// "Sun Nov  6 08:49:37 1994", as a UTC time.
   static std::optional<DateTime> TryParseHttp(std::string_view text);
 
   /// Since the zero date-time.

@@ -47,6 +47,12 @@ struct Scanner {
     for (int digit = 0; TakeNumber(digit, 1, 1); ++digits) fields.fraction += digit * (place /= 10);
     return digits > 0;
   }
+
+  bool TakeMonth(int& month) {
+    const auto found = std::ranges::find_if(kMonths, [this](auto name) { return Take(name); });
+    month = static_cast<int>(found - kMonths.begin()) + 1;
+    return found != kMonths.end();
+  }
 };
 
 struct Reading {
@@ -57,7 +63,10 @@ struct Reading {
 std::optional<Reading> Checked(const DateTime::Fields& fields, DateTimeKind kind,
                                std::optional<minutes> offset = std::nullopt) {
   try {
-    return Reading{DateTime(fields, kind), offset};
+    const DateTime reading(fields, kind);
+    // The instant must lie in the range too; taking the offset away raises when it does not.
+    if (offset) static_cast<void>(reading - *offset);
+    return Reading{reading, offset};
   } catch (const OutOfRangeError&) {
     return std::nullopt;
   }
@@ -88,14 +97,14 @@ std::optional<Reading> ReadNumeric(std::string_view text) {
   return Checked(at, DateTimeKind::Unspecified, minutes(hour * 60 + minute) * (behind ? -1 : 1));
 }
 
-std::optional<Reading> ReadHttp(std::string_view text) {
+/// "Sun, 06 Nov 1994 08:49:37 GMT", or "Sunday, 06-Nov-94 08:49:37 GMT".
+std::optional<Reading> ReadDayBeforeMonth(std::string_view text) {
   DateTime::Fields at;
   Scanner in{Trim(text.substr(text.find(',') + 1))};  // The weekday says nothing new.
   const auto takeGap = [&] { return in.Take(" ") || in.Take("-"); };
-  if (!in.TakeNumber(at.day, 1, 2) || !takeGap()) return std::nullopt;
-  const auto month = std::ranges::find_if(kMonths, [&](auto name) { return in.Take(name); });
-  at.month = static_cast<int>(month - kMonths.begin()) + 1;
-  if (!takeGap()) return std::nullopt;
+  if (!(in.TakeNumber(at.day, 1, 2) && takeGap() && in.TakeMonth(at.month) && takeGap())) {
+    return std::nullopt;
+  }
 
   const std::size_t lengthBeforeYear = in.rest.size();
   if (!in.TakeNumber(at.year, 2, 4)) return std::nullopt;
@@ -105,6 +114,27 @@ std::optional<Reading> ReadHttp(std::string_view text) {
     return std::nullopt;
   }
   return Checked(at, DateTimeKind::Utc);
+}
+
+/// "Sun Nov  6 08:49:37 1994", as C's asctime writes it, in UTC.
+std::optional<Reading> ReadAsctime(std::string_view text) {
+  DateTime::Fields at;
+  Scanner in{Trim(text)};
+  const bool hasWeekday =
+      std::ranges::any_of(kDaysFromMonday, [&](auto name) { return in.Take(name); });
+  if (!(hasWeekday && in.Take(" ") && in.TakeMonth(at.month) && in.Take(" "))) return std::nullopt;
+  in.Take(" ");  // Pads a day below 10.
+  if (!(in.TakeNumber(at.day, 1, 2) && in.Take(" ") && in.TakeClock(at) && in.Take(" ") &&
+        in.TakeNumber(at.year, 4, 4) && in.rest.empty())) {
+    return std::nullopt;
+  }
+  return Checked(at, DateTimeKind::Utc);
+}
+
+/// The three forms that HTTP accepts.
+std::optional<Reading> ReadHttp(std::string_view text) {
+  const auto reading = ReadDayBeforeMonth(text);
+  return reading ? reading : ReadAsctime(text);
 }
 
 std::optional<Reading> ReadAny(std::string_view text) {

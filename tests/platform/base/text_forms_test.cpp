@@ -76,14 +76,27 @@ TEST_F(TextForms, DateTimesAreReadInEveryFormAndKeepTheirKind) {
       {"2024-02-29", "2024-02-29T00:00:00"},
       {"2024-02-29T23:59:58.123456789Z", "2024-02-29T23:59:58.1234567Z"},
       {"2024-02-29T20:00:00.50-03:30", "2024-03-01T08:30:00.5+09:00"},
-      {"0001-01-01T00:00:00+14:00", "0001-01-01T09:00:00+09:00"},
+      {"0001-01-01T14:00:00+14:00", "0001-01-01T09:00:00+09:00"},
       {"12/31/9999 23:59:59", "9999-12-31T23:59:59"},
       {"Sun, 06 Nov 1994 08:49:37 GMT", "1994-11-06T08:49:37Z"},
-      {"Sunday, 06-Nov-94 08:49:37 GMT", "1994-11-06T08:49:37Z"}};
+      {"Sunday, 06-Nov-94 08:49:37 GMT", "1994-11-06T08:49:37Z"},
+      {"Sun Nov  6 08:49:37 1994", "1994-11-06T08:49:37Z"},
+      {"Wed Nov 16 08:49:37 1994", "1994-11-16T08:49:37Z"}};
   for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::Parse(text).ToIso8601(), written);
   for (const char* bad : {"", "2023-02-29", "0000-01-01", "2024-01-01T24:00", "2024-01-01T10:00+9",
-                          "Sun, 06 Foo 1994 08:49:37 GMT"}) {
+                          "0001-01-01T00:00:00+01:00", "9999-12-31T23:59:59-00:01",
+                          "Sun, 06 Foo 1994 08:49:37 GMT", "Sun Nov  6 08:49:37"}) {
     EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
+    EXPECT_FALSE(OffsetDateTime::TryParse(bad)) << bad;
+  }
+}
+
+TEST_F(TextForms, HttpDatesAreReadInAllThreeFormsAsUtc) {
+  for (const char* text : {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
+                           "Sun Nov  6 08:49:37 1994"}) {
+    const auto time = DateTime::TryParseHttp(text);
+    ASSERT_TRUE(time) << text;
+    EXPECT_EQ(time->ToIso8601(), "1994-11-06T08:49:37Z") << text;
   }
 }
 
@@ -104,9 +117,20 @@ TEST_F(TextForms, UrisAreNormalisedButKeepTheirPath) {
   EXPECT_EQ(Uri("http://user@[::1]:81").Authority(), "[::1]:81");
   EXPECT_FALSE(Uri("https://a.example@evil.example/").HasSameOrigin(Uri("https://a.example/")));
   for (const char* bad : {"", "/path", "http://", "http://a b/", "http://a:99999/", "http://a:x/",
-                          "http://a:80.evil.example/"}) {
+                          "http://a:80.evil.example/", "http://u@h@h/", "http://u@H@H/",
+                          "https://a.example@@evil.example/"}) {
     EXPECT_FALSE(Uri::TryParse(bad)) << bad;
   }
+}
+
+TEST_F(TextForms, AUriGivesBackATextThatReadsAsTheSameUri) {
+  for (const char* text :
+       {"HTTP://User:Pass@Host.Example:8080/A//b?C=%41#D", "http://%40u@H/", "https://@H",
+        "http://[::1]:81/a@b?c@d#e@f", "mailto:Someone@Example.com", "http://h:80/%7e"}) {
+    const Uri uri(text);
+    EXPECT_EQ(Uri(uri.ToString()), uri) << text;
+  }
+  EXPECT_EQ(Uri("http://u%40h@H/").Host(), "h");
 }
 
 TEST_F(TextForms, EachEscapingKeepsItsOwnCharacters) {
