@@ -34,8 +34,10 @@ class Properties {
   void Save(const std::filesystem::path& path, std::string_view comment = {}) const;
   std::string SaveToString(std::string_view comment = {}) const;
 
-  /// One element for each entry, named by its key. FormatError is raised for a malformed document,
-  /// and, before the file is touched, for a key or value that XML cannot hold.
+  /// One element for each entry, named by its key, and holding its value as text. FormatError is
+  /// raised, and nothing is set, for a document that is not well-formed or that uses an entity it
+  /// does not declare itself; entities kept elsewhere are never fetched. Saving raises FormatError,
+  /// before the file is touched, for a key or value that XML cannot hold.
   void LoadToXML(const std::filesystem::path& path);
   void SaveToXML(const std::filesystem::path& path) const;
 

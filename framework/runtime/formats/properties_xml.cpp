@@ -1,7 +1,9 @@
 #include <algorithm>
-#include <sstream>
+#include <memory>
+#include <utility>
+#include <vector>
 
-#include <pugixml.hpp>
+#include <expat.h>
 
 #include "framework/runtime/formats/file_helper.h"
 #include "framework/runtime/formats/properties.h"
@@ -14,8 +16,7 @@ struct CharacterRange {
   char32_t first, last;
 };
 
-// From XML 1.0. The library checks neither names nor texts, and would write a document that no
-// reader accepts.
+// From XML 1.0: a document that breaks them is refused by every reader, this one among them.
 constexpr CharacterRange kNameStart[] = {
     {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},
     {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
@@ -42,7 +43,15 @@ bool IsElementText(std::u32string_view text) {
   return std::ranges::all_of(text, [](char32_t character) { return IsIn(kText, character); });
 }
 
-/// The library's own escaping leaves a carriage return bare, which reads back as a line feed.
+/// Whether the entry can be written as an element that reads back the same.
+bool IsElement(const std::string& key, const std::string& value) {
+  const std::u32string name = utf8::Decode(key), text = utf8::Decode(value);
+  // Bytes that are not UTF-8 decode to replacement marks, and would not be read at all.
+  return IsElementName(name) && IsElementText(text) && utf8::Encode(name) == key &&
+         utf8::Encode(text) == value;
+}
+
+/// A bare carriage return would read back as a line feed.
 std::string EscapedText(std::string_view text) {
   std::string escaped;
   for (const char letter : text) {
@@ -57,50 +66,98 @@ std::string EscapedText(std::string_view text) {
   return escaped;
 }
 
-/// Joins the texts below an element, however deep they lie.
-struct TextCollector final : pugi::xml_tree_walker {
-  bool for_each(pugi::xml_node& node) override {
-    text += node.value();
-    return true;
-  }
-
-  std::string text;
+/// Gathers what the parser reports: each element below the root is an entry, and its value is
+/// all the text within it, however deep.
+struct EntryCollector {
+  XML_Parser parser;
+  std::vector<std::pair<std::string, std::string>> entries;
+  int depth = 0;
+  /// Why the collector stopped the parser, if it did.
+  std::string refusal;
 };
+
+EntryCollector& CollectorOf(void* data) { return *static_cast<EntryCollector*>(data); }
+
+void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** /*attributes*/) {
+  EntryCollector& collector = CollectorOf(data);
+  if (++collector.depth == 2) collector.entries.emplace_back(name, "");
+}
+
+void XMLCALL OnEnd(void* data, const XML_Char* /*name*/) { --CollectorOf(data).depth; }
+
+void XMLCALL OnText(void* data, const XML_Char* text, int length) {
+  EntryCollector& collector = CollectorOf(data);
+  if (collector.depth >= 2) collector.entries.back().second.append(text, length);
+}
+
+/// An entity that the document uses but does not declare itself: its text is unknown here.
+void XMLCALL OnSkippedEntity(void* data, const XML_Char* name, int isParameterEntity) {
+  if (isParameterEntity) return;
+  EntryCollector& collector = CollectorOf(data);
+  collector.refusal = Format("the entity '{0}' is declared outside the document", name);
+  XML_StopParser(collector.parser, XML_FALSE);
+}
+
+/// Files and hosts that a document names are never read: failing here refuses the document.
+int XMLCALL RefuseExternalEntity(XML_Parser /*parser*/, const XML_Char* /*context*/,
+                                 const XML_Char* /*base*/, const XML_Char* /*systemId*/,
+                                 const XML_Char* /*publicId*/) {
+  return XML_STATUS_ERROR;
+}
+
+std::vector<std::pair<std::string, std::string>> ReadEntries(std::string_view bytes,
+                                                             const std::filesystem::path& path) {
+  const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+      XML_ParserCreate(nullptr), &XML_ParserFree);
+  if (!parser) throw std::bad_alloc();
+  EntryCollector collector{parser.get()};
+  XML_SetUserData(parser.get(), &collector);
+  XML_SetElementHandler(parser.get(), &OnStart, &OnEnd);
+  XML_SetCharacterDataHandler(parser.get(), &OnText);
+  XML_SetSkippedEntityHandler(parser.get(), &OnSkippedEntity);
+  XML_SetExternalEntityRefHandler(parser.get(), &RefuseExternalEntity);
+
+  // The parser takes an int's worth of bytes at a time.
+  constexpr std::size_t kPiece = 1 << 20;
+  do {
+    const std::string_view piece = bytes.substr(0, kPiece);
+    bytes.remove_prefix(piece.size());
+    const XML_Bool isLast = bytes.empty() ? XML_TRUE : XML_FALSE;
+    if (XML_Parse(parser.get(), piece.data(), static_cast<int>(piece.size()), isLast) !=
+        XML_STATUS_OK) {
+      std::string cause = collector.refusal;
+      if (cause.empty()) cause = XML_ErrorString(XML_GetErrorCode(parser.get()));
+      throw FormatError(Format("{0} cannot be read as XML: {1} on line {2}", path.string(), cause,
+                               XML_GetCurrentLineNumber(parser.get())));
+    }
+  } while (!bytes.empty());
+  return std::move(collector.entries);
+}
 
 }  // namespace
 
 void Properties::LoadToXML(const std::filesystem::path& path) {
-  const std::string bytes = ReadFile(path);
-  pugi::xml_document document;
-  const pugi::xml_parse_result result = document.load_buffer(
-      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-  const pugi::xml_node root = document.document_element();
-  if (!result || root.next_sibling()) {
-    throw FormatError(Format("{0} is not well-formed XML: {1}", path.string(),
-                             result ? "More than one root" : result.description()));
-  }
-
-  for (pugi::xml_node child : root.children()) {
-    if (child.type() != pugi::node_element) continue;
-    TextCollector collector;
-    child.traverse(collector);
-    SetString(child.name(), collector.text);
+  // Read whole before anything is set, so that a refused document changes nothing.
+  for (auto& [key, value] : ReadEntries(ReadFile(path), path)) {
+    SetString(key, value);
   }
 }
 
 void Properties::SaveToXML(const std::filesystem::path& path) const {
-  pugi::xml_document document;
-  pugi::xml_node root = document.append_child("Properties");
-  for (const auto& [key, value] : entries_) {
-    if (!IsElementName(utf8::Decode(key)) || !IsElementText(utf8::Decode(value))) {
-      throw FormatError(Format("The property '{0}' cannot be written as an XML element", key));
+  std::string text = "<?xml version=\"1.0\"?>\n";
+  if (entries_.empty()) {
+    text += "<Properties />\n";
+  } else {
+    text += "<Properties>\n";
+    for (const auto& [key, value] : entries_) {
+      if (!IsElement(key, value)) {
+        throw FormatError(Format("The property '{0}' cannot be written as an XML element", key));
+      }
+      text += Format("  <{0}>{1}</{0}>\n", key, EscapedText(value));
     }
-    root.append_child(key.c_str()).text().set(EscapedText(value).c_str());
+    text += "</Properties>\n";
   }
-
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_indent | pugi::format_no_escapes, pugi::encoding_utf8);
-  FileHelper::WriteAllBytes(path, AsBytes(text.view()));
+  FileHelper::WriteAllBytes(path, AsBytes(text));
 }
 
 }  // namespace ZAvedureve

@@ -130,14 +130,48 @@ TEST_F(PropertiesFile, XmlRoundTripsAndRefusesWhatIsNotWellFormed) {
   for (const char* line : {"1st=a", "a\\ b=c", "a><b=c", "a=\\u0000"}) {
     EXPECT_THROW(Loaded(line).SaveToXML(file), FormatError) << line;
   }
+  properties.SetString("bytes", "\xFF");
+  EXPECT_THROW(properties.SaveToXML(file), FormatError);
   EXPECT_EQ(ReadFile(file), saved);
 
-  properties.Clear();
+  Properties().SaveToXML(file);
+  EXPECT_EQ(ReadFile(file), "<?xml version=\"1.0\"?>\n<Properties />\n");
+}
+
+TEST_F(PropertiesFile, XmlIsReadOnlyWhenWellFormed) {
+  Properties properties;
   properties.LoadToXML(folder.Write("file", "<r><!--c--><a>x<b>y</b><![CDATA[<]]></a></r>"));
-  for (const char* text : {"", "<r><a>1</b></r>", "<r><a>1</a>", "<r/><r/>"}) {
+  const char* malformed[] = {"",
+                             "<r><a>1</b></r>",
+                             "<r><a>1</a>",
+                             "<r/><r/>",
+                             "<r><a>&e;</a></r>",
+                             "<r><a>\xFF</a></r>",
+                             "<r><a>&#1;</a></r>",
+                             "<r><a>&#0;</a></r>",
+                             "<r><a b=\"<\"/></r>",
+                             "<r><a>]]></a></r>"};
+  for (const char* text : malformed) {
     EXPECT_THROW(properties.LoadToXML(folder.Write("file", text)), FormatError) << text;
   }
   EXPECT_THAT(properties, ElementsAre(Pair("a", "xy<")));
+}
+
+TEST_F(PropertiesFile, XmlExpandsTheDocumentsOwnEntitiesButFetchesNoOther) {
+  Properties properties;
+  properties.LoadToXML(folder.Write(
+      "file", "<!DOCTYPE r [<!ENTITY e \"x&amp;y\">]>\n<r>\n  <a>1&e;2</a>\n  <b/>\n</r>"));
+  EXPECT_THAT(properties, ElementsAre(Pair("a", "1x&y2"), Pair("b", "")));
+
+  const std::string secret = folder.Write("secret", "secret").string();
+  const std::string dtd = folder.Write("dtd", "<!ENTITY e \"secret\">").string();
+  for (const std::string& text :
+       {"<!DOCTYPE r [<!ENTITY e SYSTEM \"" + secret + "\">]><r><a>&e;</a></r>",
+        "<!DOCTYPE r SYSTEM \"" + dtd + "\"><r><a>&e;</a></r>",
+        "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + dtd + "\">%p;]><r><a>&e;</a></r>"}) {
+    EXPECT_THROW(properties.LoadToXML(folder.Write("file", text)), FormatError) << text;
+  }
+  EXPECT_THAT(properties, ElementsAre(Pair("a", "1x&y2"), Pair("b", "")));
 }
 
 TEST_F(TextFiles, OnlyReadAllTextSkipsThePreamble) {
