@@ -41,7 +41,27 @@ class Properties {
   void LoadToXML(const std::filesystem::path& path);
   void SaveToXML(const std::filesystem::path& path) const;
 
-  /// Both raise KeyNotFoundError.
+  /// What the indexer gives: it reads as GetString does, and assigning to it sets the entry.
+  class Entry {
+   public:
+    operator const std::string&() const { return properties_.GetString(key_); }
+    bool operator==(std::string_view text) const { return properties_.GetString(key_) == text; }
+    Entry& operator=(std::string_view value) {
+      properties_.SetString(key_, value);
+      return *this;
+    }
+    Entry& operator=(const Entry& other) { return *this = static_cast<const std::string&>(other); }
+
+   private:
+    friend Properties;
+    Entry(Properties& properties, std::string_view key) : properties_(properties), key_(key) {}
+
+    Properties& properties_;
+    std::string key_;
+  };
+
+  /// Reading a missing key raises KeyNotFoundError, as GetString does.
+  Entry operator[](std::string_view key) { return {*this, key}; }
   const std::string& operator[](std::string_view key) const { return GetString(key); }
   const std::string& GetString(std::string_view key) const;
 

@@ -1,5 +1,6 @@
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -116,7 +117,19 @@ TEST_F(PropertiesFile, TypedValuesFallBackOnTheDefault) {
   properties.Clear();
   EXPECT_FALSE(properties.Contains("on"));
   EXPECT_EQ(properties.GetString("on", "other"), "other");
-  EXPECT_THROW(properties["on"], KeyNotFoundError);
+  EXPECT_THROW(std::as_const(properties)["on"], KeyNotFoundError);
+}
+
+TEST_F(PropertiesFile, TheIndexerSetsAsWellAsGets) {
+  Properties properties;
+  properties["a"] = "1";
+  properties["b"] = std::string("2");
+  properties["a"] = properties["b"];
+  EXPECT_THAT(properties, ElementsAre(Pair("a", "2"), Pair("b", "2")));
+  EXPECT_EQ(properties["a"], "2");
+
+  EXPECT_THROW(static_cast<std::string>(properties["missing"]), KeyNotFoundError);
+  EXPECT_FALSE(properties.Contains("missing"));
 }
 
 TEST_F(PropertiesFile, XmlRoundTripsAndRefusesWhatIsNotWellFormed) {
