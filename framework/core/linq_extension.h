@@ -8,17 +8,28 @@
 
 namespace ZAvedureve::LinqExtension {
 
+/// A std::function or a pointer may be empty. A lambda converts to a pointer that never is.
+template <class Function>
+bool IsEmptyFunction(const Function& function) {
+  if constexpr (requires { static_cast<bool>(function); }) {
+    return !function;
+  } else {
+    return false;
+  }
+}
+
 /// Any element, or the default for an empty sequence. Frame thread only.
 template <std::ranges::input_range Sequence>
 std::ranges::range_value_t<Sequence> ToRandom(Sequence&& sequence) {
   return ListExtension::ToRandom(PLists::ToPList(sequence));
 }
 
-/// The same, each as likely as its weight. Negative weights can make it find none.
+/// The same, each as likely as its weight; an empty std::function or a null pointer weighs them all
+/// alike. Negative weights can make it find none.
 template <std::ranges::input_range Sequence>
 std::ranges::range_value_t<Sequence> ToRandom(Sequence&& sequence, auto getWeight) {
   const auto list = PLists::ToPList(sequence);
-  if (list.size() < 2) return ListExtension::TryGet(list, 0);
+  if (list.size() < 2 || IsEmptyFunction(getWeight)) return ListExtension::ToRandom(list);
   float sum = 0;
   for (const auto& element : list) sum += std::invoke(getWeight, element);
 

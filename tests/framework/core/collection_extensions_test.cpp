@@ -1,3 +1,4 @@
+#include <functional>
 #include <list>
 #include <map>
 
@@ -215,6 +216,18 @@ TEST(LinqExtension, PicksByWeight) {
   EXPECT_NEAR(picks[3], 3000, 150);
   EXPECT_EQ(LinqExtension::ToRandom(std::list{5}, [](int) { return -1; }), 5);
   EXPECT_THAT(LinqExtension::ToRandom(sequence), testing::AnyOfArray(sequence));
+}
+
+TEST(LinqExtension, PicksUniformlyWithoutAWeightFunction) {
+  Random::Seed(1);
+  const std::list sequence{0, 1, 2};
+  std::map<int, int> picks;
+  float (*const noWeight)(int) = nullptr;
+  for (int draw = 0; draw < 3000; ++draw) {
+    ++picks[LinqExtension::ToRandom(sequence, std::function<float(int)>())];
+    ++picks[LinqExtension::ToRandom(sequence, noWeight)];
+  }
+  for (const int element : sequence) EXPECT_NEAR(picks[element], 2000, 150) << element;
 }
 
 TEST(LinqExtension, EveryWalkSelectsFromTheFirstElementAnew) {
