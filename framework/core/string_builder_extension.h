@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ranges>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/core/prelude.h"
@@ -10,9 +12,22 @@
 /// The builder is a std::string.
 namespace ZAvedureve::StringBuilderExtension {
 
-/// The value's text, after the delimiter unless the builder is empty.
-void Append(std::string& builder, const auto& value, char delimiter) {
-  const std::string text = ToText(value);
+/// A vector, array or span of characters, which has no text form of its own.
+template <class Value>
+concept CharacterArray =
+    std::ranges::input_range<Value> && Character<std::ranges::range_value_t<Value>> &&
+    !std::convertible_to<const Value&, std::string_view>;
+
+/// The value's text, or a character array's characters, after the delimiter unless the builder is
+/// empty.
+template <class Value>
+void Append(std::string& builder, const Value& value, char delimiter) {
+  std::string text;
+  if constexpr (CharacterArray<Value>) {
+    for (const auto character : value) text += ToText(character);
+  } else {
+    text = ToText(value);
+  }
   if (!builder.empty()) builder += delimiter;
   builder += text;
 }

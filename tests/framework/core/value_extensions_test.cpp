@@ -56,6 +56,16 @@ TEST(StringBuilderExtension, PutsDelimitersOnlyBetweenItems) {
   EXPECT_EQ(stringExtension::ToFormat("{1}{0}", 1, "a"), "a1");
 }
 
+TEST(StringBuilderExtension, AppendsTheCharactersOfACharacterArray) {
+  using namespace StringBuilderExtension;
+  std::string builder;
+  Append(builder, std::vector<char>{'a', 'b'}, ',');
+  Append(builder, std::vector<char32_t>{U'가', U'나'}, ',');
+  AppendTab(builder, std::array{'c'});
+  Append(builder, std::vector<char>(), ',');
+  EXPECT_EQ(builder, "ab,가나\tc,");
+}
+
 TEST(PrimitiveExtension, GivesTheDefaultForWhatDoesNotFit) {
   using namespace PrimitiveExtension;
   EXPECT_EQ(ToByte(" 255 ", 9), 255);
