@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,15 @@ constexpr bool IsNullOrWhiteSpace(std::string_view text) {
 
 std::string ToFormat(std::string_view format, const auto&... arguments) {
   return Format(format, arguments...);
+}
+
+/// An array, vector or span of FormatArgument, as FormatList takes it.
+template <class Arguments>
+concept ArgumentArray = std::convertible_to<const Arguments&, std::span<const FormatArgument>>;
+
+/// The arguments taken from an array in place of one argument each.
+std::string ToFormat(std::string_view format, const ArgumentArray auto& arguments) {
+  return FormatList(format, std::span<const FormatArgument>(arguments));
 }
 
 /// As many of the characters as there are. A negative start or length raises OutOfRangeError.

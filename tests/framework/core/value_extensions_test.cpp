@@ -42,6 +42,17 @@ TEST(StringExtension, ParsesOnlyDigits) {
   EXPECT_TRUE(IsNullOrWhiteSpace(" \t\r\n") && !IsNullOrWhiteSpace("\v"));
 }
 
+TEST(StringExtension, FormatsAnArgumentArray) {
+  using stringExtension::ToFormat;
+  const int score = 7;
+  const std::string name = "가";
+  const FormatArgument arguments[] = {name, score};
+  EXPECT_EQ(ToFormat("{1}:{0}", arguments), "7:가");
+  EXPECT_EQ(ToFormat("{0}", std::vector<FormatArgument>{score}), "7");
+  EXPECT_EQ(ToFormat("{1}{0}", 1, "a"), "a1");
+  EXPECT_THROW(ToFormat("{2}", arguments), FormatError);
+}
+
 TEST(StringBuilderExtension, PutsDelimitersOnlyBetweenItems) {
   using namespace StringBuilderExtension;
   std::string builder;
@@ -53,7 +64,6 @@ TEST(StringBuilderExtension, PutsDelimitersOnlyBetweenItems) {
   EXPECT_EQ(ToStringAndClear(builder), "x\tTrue;1,2.50,0,0,1");
   EXPECT_EQ(builder, "");
   EXPECT_EQ(stringExtension::JoinToString(std::vector<std::optional<int>>{{}, 1, 2}, "/"), "/1/2");
-  EXPECT_EQ(stringExtension::ToFormat("{1}{0}", 1, "a"), "a1");
 }
 
 TEST(StringBuilderExtension, AppendsTheCharactersOfACharacterArray) {
