@@ -4,17 +4,21 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
+#include "framework/core/string_extension.h"
 #include "platform/base/parse.h"
 #include "platform/base/utf8.h"
 
-/// Texts to values, in the device's culture. None raises: a text that does not fit gives
-/// `fallback`.
+/// Texts to values, in the device's culture. None raises: a text that does not fit, or a null C
+/// string, gives `fallback`.
 namespace ZAvedureve::PrimitiveExtension {
 
 template <Number Result>
 struct Parser {
   Result operator()(std::string_view text, Result fallback = 0) const {
     return TryParse<Result>(text).value_or(fallback);
+  }
+  Result operator()(const char* text, Result fallback = 0) const {
+    return (*this)(stringExtension::NullAsEmpty(text), fallback);
   }
 };
 
@@ -36,10 +40,16 @@ inline char32_t ToChar(std::string_view text, char32_t fallback = 0) {
   const char32_t character = utf8::TakeFirst(text);
   return text.empty() ? character : fallback;
 }
+inline char32_t ToChar(const char* text, char32_t fallback = 0) {
+  return ToChar(stringExtension::NullAsEmpty(text), fallback);
+}
 
 /// True when it begins with 't', 'T' or '1'; `fallback` only when it is empty.
 constexpr bool ToBool(std::string_view text, bool fallback = false) {
   return text.empty() ? fallback : text.find_first_of("tT1") == 0;
+}
+constexpr bool ToBool(const char* text, bool fallback = false) {
+  return ToBool(stringExtension::NullAsEmpty(text), fallback);
 }
 
 }  // namespace ZAvedureve::PrimitiveExtension

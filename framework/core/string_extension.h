@@ -16,12 +16,23 @@ enum class EmptyEntries { Keep, Drop };
 /// Positions and lengths count characters, not bytes. Any thread.
 namespace stringExtension {
 
+/// A null C string reads as the empty text, which a string_view cannot be made from.
+constexpr std::string_view NullAsEmpty(const char* text) {
+  if (text == nullptr) return {};
+  return text;
+}
+
 constexpr bool Exists(std::string_view text) { return !text.empty(); }
+constexpr bool Exists(const char* text) { return Exists(NullAsEmpty(text)); }
 constexpr bool IsEmpty(std::string_view text) { return text.empty(); }
+constexpr bool IsEmpty(const char* text) { return IsEmpty(NullAsEmpty(text)); }
 
 /// White space is only tab, line feed, carriage return and blank.
 constexpr bool IsNullOrWhiteSpace(std::string_view text) {
   return text.find_first_not_of("\t\n\r ") == text.npos;
+}
+constexpr bool IsNullOrWhiteSpace(const char* text) {
+  return IsNullOrWhiteSpace(NullAsEmpty(text));
 }
 
 std::string ToFormat(std::string_view format, const auto&... arguments) {
@@ -46,6 +57,9 @@ int ParseInt32(std::string_view text, int offset, int length);
 
 /// Appends `last` unless the text is empty or ends with it.
 std::string FixEnd(std::string text, char32_t last);
+inline std::string FixEnd(const char* text, char32_t last) {
+  return FixEnd(std::string(NullAsEmpty(text)), last);
+}
 
 /// Pieces of `range` characters and the rest; at least one. A range below 1 raises ArgumentError.
 std::vector<std::string> SplitRange(std::string_view text, int range);

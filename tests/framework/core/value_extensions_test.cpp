@@ -42,6 +42,17 @@ TEST(StringExtension, ParsesOnlyDigits) {
   EXPECT_TRUE(IsNullOrWhiteSpace(" \t\r\n") && !IsNullOrWhiteSpace("\v"));
 }
 
+TEST(StringExtension, TakesANullCStringAsEmpty) {
+  using namespace stringExtension;
+  const char* const missing = nullptr;
+  EXPECT_FALSE(Exists(missing));
+  EXPECT_TRUE(IsEmpty(missing) && IsNullOrWhiteSpace(missing));
+  EXPECT_EQ(FixEnd(missing, U'/'), "");
+  const char* const path = "a";
+  EXPECT_TRUE(Exists(path) && !IsEmpty(path) && !IsNullOrWhiteSpace(path));
+  EXPECT_EQ(FixEnd(path, U'/'), "a/");
+}
+
 TEST(StringExtension, FormatsAnArgumentArray) {
   using stringExtension::ToFormat;
   const int score = 7;
@@ -85,6 +96,8 @@ TEST(PrimitiveExtension, GivesTheDefaultForWhatDoesNotFit) {
   EXPECT_EQ(ToFloat("x"), 0);
   EXPECT_TRUE(ToChar("가") == U'가' && ToChar("가나", U'?') == U'?');
   EXPECT_TRUE(ToBool("True") && ToBool("1") && ToBool("", true) && !ToBool("yes t", true));
+  const char* const missing = nullptr;
+  EXPECT_TRUE(ToInt(missing, 9) == 9 && ToChar(missing, U'?') == U'?' && ToBool(missing, true));
 }
 
 TEST(NumberExtension, WritesRemainingTimesAndWrapsSums) {
