@@ -1,5 +1,7 @@
 #include "framework/components/pools/scene_object_pool.h"
 
+#include <algorithm>
+
 #include "platform/scene/clone.h"
 
 namespace ZAvedureve {
@@ -26,7 +28,8 @@ Ref<SceneObject> SceneObjectPool::Take() {
 }
 
 void SceneObjectPool::Release(Ref<SceneObject> object) {
-  if (!object) return;
+  // Queued twice, it would be handed to two owners.
+  if (!object || std::ranges::find(pools_, object) != pools_.end()) return;
   object->SendMessage("OnPoolRelease");
   object->GetTransform()->SetParent(GetTransform(), Keep::LocalPose);
   object->SetActive(false);

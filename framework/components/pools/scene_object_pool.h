@@ -15,7 +15,7 @@ class SceneObjectPool : public SBehaviour {
 
   /// When none is idle, a new clone: that is still switched off, and has had no message.
   Ref<SceneObject> Take();
-  /// An object that is released twice is handed out twice.
+  /// One that is idle already is left as it is.
   void Release(Ref<SceneObject> object);
 
   Ref<SceneObject> original;

@@ -141,10 +141,12 @@ TEST_F(PoolsTest, TheSimplePoolIsAStackThatSendsMessages) {
   const auto first = stack->Take(), second = stack->Take(), third = stack->Take();
   EXPECT_FALSE(IsOut(first));
   for (const auto& card : {first, second, third}) stack->Release(card);
+  stack->Release(second);
   DestroyImmediate(third);
   EXPECT_EQ(stack->Take(), second);
   EXPECT_TRUE(IsOut(second));
   EXPECT_EQ(Heard(second), "release Stack.take ");
+  EXPECT_EQ(stack->Take(), first);
 }
 
 }  // namespace
