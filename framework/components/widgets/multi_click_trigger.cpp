@@ -8,7 +8,9 @@ void MultiClickTrigger::Describe(TypeBuilder<MultiClickTrigger>& type) {
   type.Base<SBehaviour>()
       .Field("interactable", &MultiClickTrigger::interactable)
       .Field("clickCount", &MultiClickTrigger::clickCount)
-      .Field("onDoubleClick", &MultiClickTrigger::onDoubleClick);
+      .Field("onDoubleClick", &MultiClickTrigger::onDoubleClick)
+      .Field("currentCount", &MultiClickTrigger::currentCount)
+      .Field("beforeClick", &MultiClickTrigger::beforeClick);
 }
 
 void MultiClickTrigger::OnPointerClick(const PointerEvent&) {
@@ -17,14 +19,14 @@ void MultiClickTrigger::OnPointerClick(const PointerEvent&) {
 
 bool MultiClickTrigger::CountClick() {
   constexpr float kSeriesSeconds = 0.5f;
-  if (Time::Now() - beforeClick_ > kSeriesSeconds) {
-    beforeClick_ = Time::Now();
-    currentCount_ = 1;
+  if (Time::Now() - beforeClick > kSeriesSeconds) {
+    beforeClick = Time::Now();
+    currentCount = 1;
     return false;
   }
-  if (++currentCount_ >= clickCount) return true;
+  if (++currentCount >= clickCount) return true;
   // Counted twice: the settings of existing scenes allow for that.
-  ++currentCount_;
+  ++currentCount;
   return false;
 }
 

@@ -18,14 +18,14 @@ class MultiClickTrigger : public SBehaviour, public ClickHandler {
   int clickCount = 0;
   /// Raised again for each further click of the series.
   SceneEvent<> onDoubleClick;
+  /// Of the series under way.
+  int currentCount = 0;
+  /// When the series began, in seconds of scaled time.
+  float beforeClick = 0;
 
  private:
   /// True when the series has enough clicks.
   bool CountClick();
-
-  int currentCount_ = 0;
-  /// When the series began.
-  float beforeClick_ = 0;
 };
 
 }  // namespace ZAvedureve

@@ -62,6 +62,19 @@ TEST_F(WidgetsTest, ClicksCountFromTheFirstOfASeries) {
   EXPECT_EQ(clickFourTimes(1), "....");
 }
 
+TEST_F(WidgetsTest, AClickSeriesMayComeFromSceneData) {
+  Show(R"({"name": "Area", "rect": {}, "components": [{"type": "RectDummy"},
+    {"type": "MultiClickTrigger", "clickCount": 3, "currentCount": 2, "beforeClick": 0}]})");
+  const auto trigger = Get<MultiClickTrigger>("Canvas/Area");
+  int fired = 0;
+  trigger->onDoubleClick.Subscribe([&] { ++fired; });
+  tests::Click(trigger);
+  RunFrame();
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(trigger->currentCount, 3);
+  EXPECT_EQ(trigger->beforeClick, 0);
+}
+
 TEST_F(WidgetsTest, ARectDummyDrawsNothingAndCutsItsChildrensReach) {
   Show(R"({"name": "Area", "rect": {}, "components": [{"type": "RectDummy"}], "children": [
     {"name": "Outside", "rect": {"anchoredPosition": [0, 200]},
