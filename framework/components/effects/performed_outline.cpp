@@ -9,7 +9,6 @@
 #include "platform/scene/clone.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/graphic.h"
 
 namespace ZAvedureve {
 
@@ -40,7 +39,7 @@ void PerformedOutline::Describe(TypeBuilder<PerformedOutline>& type) {
 }
 
 void PerformedOutline::ModifyMesh(MeshBuilder&) {
-  if (IsRunning() && !making_.IsRunning()) making_ = StartFiber(MakeOverTwoFrames());
+  if (!making_.IsRunning()) making_ = StartFiber(MakeOverTwoFrames());
 }
 
 void PerformedOutline::ModifyMesh(Mesh&) {
@@ -81,17 +80,9 @@ void PerformedOutline::MakeAndRelease() {
   if (tex != previous) DestroyImmediate(previous);
 }
 
-void PerformedOutline::OnEnable() {
-  // It may have missed a rebuild, or have been stopped halfway.
-  if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->MarkMeshDirty();
-}
-
-void PerformedOutline::OnDisable() {
-  TryStopFiber(making_);
-  Release();
-}
-
 Fiber PerformedOutline::MakeOverTwoFrames() {
+  // The make stops halfway when its object is switched off or destroyed.
+  const ScopeExit release([this] { Release(); });
   Make();
   co_yield NextFrame();
   MakeAndRelease();

@@ -16,7 +16,7 @@ class PerformedOutline : public SBehaviour, public MeshModifier {
  public:
   static void Describe(TypeBuilder<PerformedOutline>& type);
 
-  /// Leaves the mesh as it is. Ignored while it is disabled, and during a make.
+  /// Leaves the mesh as it is, and starts a make, enabled or not, unless one is under way.
   void ModifyMesh(MeshBuilder& mesh) override;
   /// Raises NotImplementedError.
   virtual void ModifyMesh(Mesh& mesh);
@@ -35,8 +35,6 @@ class PerformedOutline : public SBehaviour, public MeshModifier {
   int stroke = 0;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override { Release(); }
 
  private:

@@ -150,18 +150,24 @@ TEST_F(OutlineMakeTest, LeavesOnlyItsTexture) {
   EXPECT_THROW(outline->ModifyMesh(mesh), NotImplementedError);
 }
 
+TEST_F(OutlineMakeTest, ADisabledOneMakesItsOutlineToo) {
+  outline->SetEnabled(false);
+  RunFrame();
+  EXPECT_EQ(Helpers(), 0);
+  ASSERT_TRUE(outline->tex);
+  outline->rectTransform()->SetSizeDelta({10, 10});
+  RunFrames(2);
+  EXPECT_EQ(outline->tex->Size(), (Vector2Int{14, 14}));
+}
+
 TEST_F(OutlineMakeTest, OneThatIsCutShortIsReleasedAndMadeAgain) {
   const Ref<RenderTarget> target = Get<Camera>("cacheRenderCamera")->target;
+  outline->SetEnabled(false);
   outline->GetSceneObject()->SetActive(false);
   EXPECT_EQ(Helpers(), 0);
   EXPECT_FALSE(target);
 
   outline->GetSceneObject()->SetActive(true);
-  RunFrame();
-  outline->SetEnabled(false);
-  RunFrames(2);
-  EXPECT_EQ(Helpers(), 0);
-  outline->SetEnabled(true);
   RunFrames(2);
   EXPECT_TRUE(outline->tex);
 
