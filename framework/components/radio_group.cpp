@@ -47,13 +47,22 @@ void RadioGroup::SortSibling() {
 
 void RadioGroup::OnValidate() {
   AdoptItems();
-  SetSelectedIndex(HasPosition(selectedIndex) ? std::exchange(selectedIndex, kNone) : kNone);
+  // Written from none, so that the item is shown and the change raised.
+  int selected = kNone;
+  if (HasPosition(selectedIndex)) selected = std::exchange(selectedIndex, kNone);
+  SetSelectedIndex(selected);
 }
 
 void RadioGroup::OnCreate() {
   AdoptItems();
   for (int index = 0; index < Count(); ++index) {
-    if (RadioItem* item = LiveItem(index)) index == selectedIndex ? item->Show() : item->Hide();
+    RadioItem* const item = LiveItem(index);
+    if (!item) continue;
+    if (index == selectedIndex) {
+      item->Show();
+    } else {
+      item->Hide();
+    }
   }
 }
 

@@ -49,7 +49,11 @@ void PositionLayout::Reposition() {
   const Vector3 origin = (useLocal ? Vector3() : GetTransform()->Position()) + AlignmentShift();
   for (int at = 0; at < std::ssize(transforms_); ++at) {
     const Vector3 position = origin - spacing * CellOf(at);
-    useLocal ? transforms_[at]->SetLocalPosition(position) : transforms_[at]->SetPosition(position);
+    if (useLocal) {
+      transforms_[at]->SetLocalPosition(position);
+    } else {
+      transforms_[at]->SetPosition(position);
+    }
   }
 }
 

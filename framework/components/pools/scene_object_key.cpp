@@ -25,7 +25,11 @@ void SceneObjectKey::TellListeners(auto operation, auto&... arguments) {
 }
 
 void SceneObjectKey::Release(float releaseDelay) {
-  destroyOnRelease_ ? Destroy(GetSceneObject(), releaseDelay) : pool_->Release(this, releaseDelay);
+  if (destroyOnRelease_) {
+    Destroy(GetSceneObject(), releaseDelay);
+  } else {
+    pool_->Release(this, releaseDelay);
+  }
 }
 
 void SceneObjectKey::OnPoolInit(SceneObjectKeyPool& pool, SceneObjectKeyTemplate& entry) {

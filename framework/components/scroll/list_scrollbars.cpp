@@ -36,13 +36,19 @@ void ListScrollbarExtension::OnRectValueChanged(Vector2 position) {
 }
 
 void ListScrollbarExtension::OnVerticalScrollValueChanged(float value) {
-  rectEnabled().y != 0 ? rect->SetVerticalNormalizedPosition(value)
-                       : verticalScrollbar->SetValue(1);
+  if (rectEnabled().y != 0) {
+    rect->SetVerticalNormalizedPosition(value);
+  } else {
+    verticalScrollbar->SetValue(1);
+  }
 }
 
 void ListScrollbarExtension::OnHorizontalScrollValueChanged(float value) {
-  rectEnabled().x != 0 ? rect->SetHorizontalNormalizedPosition(value)
-                       : horizontalScrollbar->SetValue(1);
+  if (rectEnabled().x != 0) {
+    rect->SetHorizontalNormalizedPosition(value);
+  } else {
+    horizontalScrollbar->SetValue(1);
+  }
 }
 
 void ListScrollbarExtension::OnEnable() {

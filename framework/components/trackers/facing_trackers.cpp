@@ -47,11 +47,18 @@ void LookAtCamera::OnReposition() {
   Transform& own = *GetTransform();
   if (use2D) {
     const Quaternion offset = Quaternion::FromEuler(_offset);
-    useLocal ? own.SetLocalRotation(eye->LocalRotation() * offset)
-             : own.SetRotation(eye->Rotation() * offset);
+    if (useLocal) {
+      own.SetLocalRotation(eye->LocalRotation() * offset);
+    } else {
+      own.SetRotation(eye->Rotation() * offset);
+    }
   } else {
     const Vector3 direction = eye->Position() - own.Position();
-    useLocal ? LookInParent(Normalized(direction)) : LookInWorld(direction);
+    if (useLocal) {
+      LookInParent(Normalized(direction));
+    } else {
+      LookInWorld(direction);
+    }
   }
 }
 

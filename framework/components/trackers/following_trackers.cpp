@@ -38,7 +38,11 @@ Vector3 PositionTracker::PositionOf(const Transform& transform) const {
 }
 
 void PositionTracker::Place(Transform& transform, Vector3 position) const {
-  _useLocal ? transform.SetLocalPosition(position) : transform.SetPosition(position);
+  if (_useLocal) {
+    transform.SetLocalPosition(position);
+  } else {
+    transform.SetPosition(position);
+  }
 }
 
 void RotationTracker::Describe(TypeBuilder<RotationTracker>& type) {
