@@ -144,9 +144,20 @@ TEST_F(Behaviours, OptionsFindAnActiveInstanceOrMakeOne) {
   EXPECT_EQ(made->Name(), "Made");
   DestroyImmediate(New<Made>());
   EXPECT_EQ(Made::main(), made);
+}
 
-  struct Settings : Singletone<Settings> {};
-  EXPECT_EQ(&Settings::main(), &Settings::main());
+struct Settings : Singletone<Settings> {
+  Settings() { ++made; }
+
+  static inline int made = 0;
+  int volume = 0;
+};
+
+TEST_F(Behaviours, APlainSingletoneIsMadeOnFirstReadAndKept) {
+  EXPECT_EQ(Settings::made, 0);
+  Settings::main().volume = 7;
+  EXPECT_EQ(Settings::main().volume, 7);
+  EXPECT_EQ(Settings::made, 1);
 }
 
 TEST_F(Behaviours, TheFirstSceneObjectSingletoneWins) {
