@@ -6,9 +6,32 @@ namespace tests {
 namespace {
 
 using namespace platform;
+using testing::IsEmpty;
 
 /// Whether a component with no settings, alone on its object, has something to complain of.
 enum class Alone { Quiet, LogsErrors };
+
+/// Calls each method that an event in scene data could name, with default arguments, while the
+/// component lasts. Whatever it calls raises a typed error at worst.
+void CallEveryMethod(const Ref<Component>& component, const Type* type) {
+  for (; type; type = type->Base()) {
+    for (const Method& method : type->Methods()) {
+      if (!component) return;
+      SCOPED_TRACE(method.Name());
+      std::vector<Value> values;
+      std::vector<Instance> arguments;
+      for (const TypeGetter parameter : method.Parameters()) {
+        arguments.push_back(values.emplace_back(parameter()).Get());
+      }
+      try {
+        method.Invoke(Instance::Of(*component), arguments);
+      } catch (const Error&) {
+      } catch (...) {
+        ADD_FAILURE() << ErrorText(std::current_exception());
+      }
+    }
+  }
+}
 
 TEST_F(KitTest, EveryComponentIsLoadedClonedAndRunWithoutSettings) {
   using enum Alone;
@@ -39,6 +62,8 @@ TEST_F(KitTest, EveryComponentIsLoadedClonedAndRunWithoutSettings) {
       {"PerformedOutline", Quiet},
       {"PositionLayout", Quiet},
       {"PositionTracker", LogsErrors},
+      {"RadioGroup", Quiet},
+      {"RadioItem", Quiet},
       {"QuadFiller", LogsErrors},
       {"RectDummy", Quiet},
       {"RendererBreakOnBuild", Quiet},
@@ -51,6 +76,7 @@ TEST_F(KitTest, EveryComponentIsLoadedClonedAndRunWithoutSettings) {
       {"SceneObjectPool", LogsErrors},
       {"ScrollBarMoveHelper", Quiet},
       {"ScrollRectCenterSelector", LogsErrors},
+      {"TextGroup", Quiet},
       {"TextOffset", Quiet},
       {"ToggleHelper", LogsErrors},
       {"TransformTracker", LogsErrors},
@@ -73,13 +99,14 @@ TEST_F(KitTest, EveryComponentIsLoadedClonedAndRunWithoutSettings) {
       RunFrame();
       EXPECT_EQ(console.TakeErrors().empty(), alone == Quiet);
 
-      // Whatever an event can call raises a typed error at worst.
-      for (const Type* type = FindType(name); component && type; type = type->Base()) {
-        for (const Method& method : type->Methods()) copy->SendMessage(method.Name());
-      }
+      CallEveryMethod(component, FindType(name));
       RunFrame();
+      const std::vector<std::string> errors = console.TakeErrors();
+      if (alone == Quiet) {
+        EXPECT_THAT(errors, IsEmpty());
+      }
       Load("");
-      console.TakeErrors();
+      EXPECT_THAT(console.TakeErrors(), IsEmpty());
     }
   }
 }
