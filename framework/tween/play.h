@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -41,6 +43,14 @@ void InitializeAction(int count) {
 void InitializeActions();
 
 namespace creation {
+
+/// A plain or shared pointer to an engine object. Unlike a Ref it cannot tell that the object has
+/// been destroyed, so a tween would go on writing to it after its memory has gone.
+template <class Handle>
+concept PointerToEngineObject =
+    !std::derived_from<Handle, RefBase> && requires(const Handle& handle) {
+  requires std::derived_from<std::remove_cvref_t<decltype(*handle)>, EngineObject>;
+};
 
 /// Both raise STweenException.
 void RequireTarget(bool isThere, const std::type_info& type);
@@ -105,11 +115,12 @@ STweenState& Play(const typename Action::Variable& from, const typename Action::
   return creation::Start(creation::NewConfigured<Action>(bind), duration);
 }
 
-/// A value action whose setter also gets `target`, which may be null but not destroyed.
+/// A value action whose setter also gets `target`, which may be null but not destroyed. An engine
+/// object comes as a Ref.
 template <class Action>
-STweenState& Play(typename Action::Argument target, const typename Action::Variable& from,
-                  const typename Action::Variable& to, float duration,
-                  typename Action::Setter setter) {
+requires(!creation::PointerToEngineObject<typename Action::Argument>) STweenState& Play(
+    typename Action::Argument target, const typename Action::Variable& from,
+    const typename Action::Variable& to, float duration, typename Action::Setter setter) {
   creation::RequireTarget(static_cast<bool>(setter), typeid(setter));
   if constexpr (std::derived_from<decltype(target), RefBase>) {
     creation::RefuseDestroyed(target, typeid(typename decltype(target)::Referent));

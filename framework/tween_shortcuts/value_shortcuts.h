@@ -10,9 +10,12 @@
 namespace ZAvedureve {
 namespace shortcut {
 
-/// A Ref, a shared_ptr or a pointer. What a plain pointer points at must outlive the tween.
+/// A Ref, a shared_ptr or a pointer. What a plain pointer points at must outlive the tween. An
+/// engine object comes as a Ref, which the tween's steps find destroyed.
 template <class Handle>
-concept ObjectHandle = std::is_class_v<std::remove_reference_t<decltype(*std::declval<Handle>())>>;
+concept ObjectHandle =
+    std::is_class_v<std::remove_reference_t<decltype(*std::declval<Handle>())>> &&
+    !STween::creation::PointerToEngineObject<Handle>;
 
 template <class T>
 struct ReportsValue {

@@ -61,6 +61,36 @@ TEST_F(ValueShortcutTest, EveryTypeReachesASetterAnObjectAndAField) {
   check(twnRectOffsetField, RectOffset{0, 0, 0, 0}, {1, 2, 3, 4});
 }
 
+template <class Object>
+concept AnObjectFormTakes = requires(Object obj, TweenAction::ObjectSetter<Object, float> setter) {
+  STween::value(obj, 0.0f, 1.0f, 1.0f, setter);
+  STween::value(obj, 1.0f, 1.0f, setter);
+};
+template <class Object>
+concept PlayTakes = requires(Object obj, TweenAction::ObjectSetter<Object, float> setter) {
+  STween::Play<TweenAction::ActionFloatObject<Object>>(obj, 0.0f, 1.0f, 1.0f, setter);
+};
+// A pointer cannot tell that its engine object is gone, and the tween would write to freed memory.
+static_assert(AnObjectFormTakes<Box<float>*> && AnObjectFormTakes<std::shared_ptr<Box<float>>>);
+static_assert(AnObjectFormTakes<Ref<Light>> && !AnObjectFormTakes<Light*> &&
+              !AnObjectFormTakes<std::shared_ptr<Light>>);
+static_assert(PlayTakes<Ref<Light>> && !PlayTakes<Light*>);
+
+TEST_F(ValueShortcutTest, AnEngineObjectThatIsDestroyedCancelsItsTween) {
+  LogCapture log;
+  const auto light = NewObject("Light")->AddComponent<Light>();
+  const auto setter = [](const Ref<Light>& target, float value) { target->intensity = value; };
+  int cancels = 0;
+  STween::value(light, 2.0f, 1, setter).SetOnCancel([&] { ++cancels; });
+  RunFrame();
+  Destroy(light);
+  RunFrames(2);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(STween::PlayCount(), 0);
+  EXPECT_THROW(STween::value(light, 2.0f, 1, setter), STween::STweenException);
+}
+
 TEST_F(ValueShortcutTest, TheSetterPicksTheTypeOfValuesInBraces) {
   Vector2 point;
   float number = 0;
