@@ -75,6 +75,12 @@ struct PropertyChanger : Property {
 template <auto Getter, auto Setter = nullptr>
 using Changer = PropertyChanger<TweenProperty<Getter, Setter>>;
 
+/// A duration for a tween of a `Value`: whole seconds for an int, so that a fraction of one is not
+/// dropped unseen, and any number for the others.
+template <class Duration, class Value>
+concept SecondsFor = std::same_as<Duration, int> ||
+    (!std::same_as<Value, int> && std::convertible_to<Duration, float>);
+
 /// Tweens the property of a changer, which has no action of its own, with the object action of its
 /// type. An int property takes its duration in whole seconds. A null target raises
 /// NullReferenceError when it is first read or written, which in the from-to form is at the tween's
@@ -84,12 +90,13 @@ struct Changes {
   using Property = std::remove_cvref_t<decltype(Change)>;
   using Target = const Ref<typename Property::Owner>&;
   using Value = typename Property::Value;
-  using Seconds = std::conditional_t<std::same_as<Value, int>, int, float>;
 
+  template <SecondsFor<Value> Seconds>
   STweenState& operator()(Target target, Value to, Seconds duration) const {
     STween::creation::RefuseDestroyed(target, typeid(typename Property::Owner));
     return (*this)(target, Property::Get(*target), to, duration);
   }
+  template <SecondsFor<Value> Seconds>
   STweenState& operator()(Target target, Value from, Value to, Seconds duration) const {
     using Action = TweenAction::ObjectActionFor<Ref<typename Property::Owner>, Value>;
     return STween::Play<Action>(target, from, to, static_cast<float>(duration), Change);

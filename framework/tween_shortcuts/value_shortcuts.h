@@ -75,8 +75,9 @@ inline STweenState& valueInt(int from, int to, float duration,
   return shortcut::kReportsInt(from, to, duration, std::move(action));
 }
 
-template <shortcut::ObjectHandle C>
-STweenState& valueInt(C obj, int from, int to, int duration,
+/// The duration is in whole seconds.
+template <shortcut::ObjectHandle C, shortcut::SecondsFor<int> Seconds>
+STweenState& valueInt(C obj, int from, int to, Seconds duration,
                       shortcut::ReportsValue<int>::ObjectSetter<C> action) {
   return shortcut::kReportsInt(obj, from, to, static_cast<float>(duration), std::move(action));
 }

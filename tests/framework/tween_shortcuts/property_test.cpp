@@ -44,6 +44,17 @@ class PropertyShortcutTest : public EngineTest {
   const Ref<SceneObject> object = NewObject("Target", nullptr, TransformKind::Rect);
 };
 
+template <const auto& Shortcut, class Owner, class Value, class Duration>
+concept TakesDuration = requires(Ref<Owner> owner, Value value, Duration duration) {
+  Shortcut(owner, value, duration);
+  Shortcut(owner, value, value, duration);
+};
+// An int property counts whole seconds, from which 0.5 would be cut to 0.
+static_assert(TakesDuration<STweenTextExtension::twnFontSize, Text, int, int> &&
+              !TakesDuration<STweenTextExtension::twnFontSize, Text, int, float>);
+static_assert(TakesDuration<STweenTextExtension::twnLineSpacing, Text, float, float> &&
+              TakesDuration<STweenTextExtension::twnLineSpacing, Text, float, int>);
+
 TEST_F(PropertyShortcutTest, Colliders) {
   using namespace STweenColliderExtension;
   const auto check = [&](const auto& collider) {

@@ -61,6 +61,14 @@ TEST_F(ValueShortcutTest, EveryTypeReachesASetterAnObjectAndAField) {
   check(twnRectOffsetField, RectOffset{0, 0, 0, 0}, {1, 2, 3, 4});
 }
 
+template <class Duration>
+concept WholeSecondsFor = requires(Box<int>* box, Duration duration,
+                                   TweenAction::ObjectSetter<Box<int>*, int> setter) {
+  STween::valueInt(box, 0, 10, duration, setter);
+};
+// 0.5 would be cut to 0, and the tween would end at once.
+static_assert(WholeSecondsFor<int> && !WholeSecondsFor<float> && !WholeSecondsFor<double>);
+
 template <class Object>
 concept AnObjectFormTakes = requires(Object obj, TweenAction::ObjectSetter<Object, float> setter) {
   STween::value(obj, 0.0f, 1.0f, 1.0f, setter);
