@@ -17,54 +17,59 @@ const Ref<Transform>& ReadTransform(const Ref<Member>& member) {
 
 template <auto Resolve>
 class RectFamily {
+  /// On the family's own reading of the target, so that a null transform reaches STween::Play,
+  /// which raises STweenException.
   template <const auto& Shortcut>
-  using Twn = Forwards<Shortcut, Resolve>;
+  using NullReachesPlay = Forwards<Shortcut, Resolve>;
 
  public:
-  static constexpr Twn<STween::size> twnSize{};
-  static constexpr Twn<STween::sizeX> twnSizeX{};
-  static constexpr Twn<STween::sizeY> twnSizeY{};
+  static constexpr NullReachesPlay<STween::size> twnSize{};
+  static constexpr NullReachesPlay<STween::sizeX> twnSizeX{};
+  static constexpr NullReachesPlay<STween::sizeY> twnSizeY{};
 
-  static constexpr Twn<STween::anchored> twnAnchored{};
-  static constexpr Twn<STween::anchoredX> twnAnchoredX{};
-  static constexpr Twn<STween::anchoredY> twnAnchoredY{};
-  static constexpr Twn<STween::anchoredZ> twnAnchoredZ{};
+  static constexpr NullReachesPlay<STween::anchored> twnAnchored{};
+  static constexpr NullReachesPlay<STween::anchoredX> twnAnchoredX{};
+  static constexpr NullReachesPlay<STween::anchoredY> twnAnchoredY{};
+  static constexpr NullReachesPlay<STween::anchoredZ> twnAnchoredZ{};
 };
 
 template <class Member, auto Resolve = &ReadTransform<Member>>
 class TransformFamily : public RectFamily<Resolve> {
+  /// On the family's own reading of the target, so that a null transform reaches STween::Play,
+  /// which raises STweenException.
   template <const auto& Shortcut>
-  using Twn = Forwards<Shortcut, Resolve>;
+  using NullReachesPlay = Forwards<Shortcut, Resolve>;
+  /// Reads the target's own transform first, so that a null transform raises NullReferenceError.
   template <const auto& Shortcut>
-  using Turn = Forwards<Shortcut, &ReadTransform<Member>>;
+  using NullIsDereferenced = Forwards<Shortcut, &ReadTransform<Member>>;
 
  public:
-  static constexpr Twn<STween::move> twnMove{};
-  static constexpr Twn<STween::moveX> twnMoveX{};
-  static constexpr Twn<STween::moveY> twnMoveY{};
-  static constexpr Twn<STween::moveZ> twnMoveZ{};
+  static constexpr NullReachesPlay<STween::move> twnMove{};
+  static constexpr NullReachesPlay<STween::moveX> twnMoveX{};
+  static constexpr NullReachesPlay<STween::moveY> twnMoveY{};
+  static constexpr NullReachesPlay<STween::moveZ> twnMoveZ{};
 
-  static constexpr Twn<STween::moveLocal> twnMoveLocal{};
-  static constexpr Twn<STween::moveLocalX> twnMoveLocalX{};
-  static constexpr Twn<STween::moveLocalY> twnMoveLocalY{};
-  static constexpr Twn<STween::moveLocalZ> twnMoveLocalZ{};
+  static constexpr NullReachesPlay<STween::moveLocal> twnMoveLocal{};
+  static constexpr NullReachesPlay<STween::moveLocalX> twnMoveLocalX{};
+  static constexpr NullReachesPlay<STween::moveLocalY> twnMoveLocalY{};
+  static constexpr NullReachesPlay<STween::moveLocalZ> twnMoveLocalZ{};
 
-  static constexpr Turn<STween::rotate> twnRotate{};
-  static constexpr Turn<STween::rotateQ> twnRotateQ{};
-  static constexpr Twn<STween::rotateX> twnRotateX{};
-  static constexpr Twn<STween::rotateY> twnRotateY{};
-  static constexpr Twn<STween::rotateZ> twnRotateZ{};
+  static constexpr NullIsDereferenced<STween::rotate> twnRotate{};
+  static constexpr NullIsDereferenced<STween::rotateQ> twnRotateQ{};
+  static constexpr NullReachesPlay<STween::rotateX> twnRotateX{};
+  static constexpr NullReachesPlay<STween::rotateY> twnRotateY{};
+  static constexpr NullReachesPlay<STween::rotateZ> twnRotateZ{};
 
-  static constexpr Turn<STween::rotateLocal> twnRotateLocal{};
-  static constexpr Turn<STween::rotateLocalQ> twnRotateLocalQ{};
-  static constexpr Twn<STween::rotateLocalX> twnRotateLocalX{};
-  static constexpr Twn<STween::rotateLocalY> twnRotateLocalY{};
-  static constexpr Twn<STween::rotateLocalZ> twnRotateLocalZ{};
+  static constexpr NullIsDereferenced<STween::rotateLocal> twnRotateLocal{};
+  static constexpr NullIsDereferenced<STween::rotateLocalQ> twnRotateLocalQ{};
+  static constexpr NullReachesPlay<STween::rotateLocalX> twnRotateLocalX{};
+  static constexpr NullReachesPlay<STween::rotateLocalY> twnRotateLocalY{};
+  static constexpr NullReachesPlay<STween::rotateLocalZ> twnRotateLocalZ{};
 
   static constexpr Forwards<STween::scale, Resolve, Vector3> twnScale{};
-  static constexpr Twn<STween::scaleX> twnScaleX{};
-  static constexpr Twn<STween::scaleY> twnScaleY{};
-  static constexpr Twn<STween::scaleZ> twnScaleZ{};
+  static constexpr NullReachesPlay<STween::scaleX> twnScaleX{};
+  static constexpr NullReachesPlay<STween::scaleY> twnScaleY{};
+  static constexpr NullReachesPlay<STween::scaleZ> twnScaleZ{};
 
   static constexpr Forwards<STween::alpha, Resolve, float> twnAlpha{};
   static constexpr Forwards<STween::color, Resolve, Color> twnColor{};
