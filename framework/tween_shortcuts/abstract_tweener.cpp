@@ -44,7 +44,11 @@ STweenState& AbstractTweener::Play(STweenState& newTween) {
   if (_beginApply) newTween.BeginApplying();
   if (_delay > 0) newTween.Delay(_delay);
   if (_loop != SLoopType::Once) newTween.Loop(_loop, _loopCount);
-  _easeType == SEasingType::animationCurve ? newTween.Ease(_easeCurve) : newTween.Ease(_easeType);
+  if (_easeType == SEasingType::animationCurve) {
+    newTween.Ease(_easeCurve);
+  } else {
+    newTween.Ease(_easeType);
+  }
   _onPlay.Raise();
   return newTween;
 }
