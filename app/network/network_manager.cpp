@@ -90,11 +90,9 @@ Task<> NetworkManager::Signout() {
   const std::shared_ptr<ActionQueue> actions = Actions();
   const std::shared_ptr<RApp> app = RApp::FindDefault();
   processBlock->SetActive(true);
-  if (!app) co_return;
-
-  co_await app->User().SignOutAsync();
+  if (app) co_await app->User().SignOutAsync();
   actions->Push([app] {
-    app->Dispose();
+    if (app) app->Dispose();
     Scenes::LoadAsync(0);
   });
 }

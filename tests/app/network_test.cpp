@@ -144,6 +144,15 @@ TEST_F(NetworkTest, ReturnsToTheStartUpScreenEvenIfSignOutFails) {
   console.TakeErrors();
 }
 
+TEST_F(NetworkTest, ReturnsToTheStartUpScreenWhenTheDefaultObjectIsAlreadyGone) {
+  CVA::RApp::DefaultInstance()->Dispose();
+  network->Signout();
+  EXPECT_TRUE(IsShown(network->processBlock));
+  ASSERT_TRUE(RunUntil([&] { return !network; }));
+  EXPECT_TRUE(The<SplashController>());
+  EXPECT_EQ(service.Count("/api/Auth/SignOut"), 0);
+}
+
 TEST_F(NetworkTest, AnswersThatOutlastTheManagerCallNobody) {
   const auto never = [](auto&&...) { ADD_FAILURE(); };
   service.Hold();
