@@ -1,5 +1,6 @@
 #include "service_client/r_attribute_controller.h"
 
+#include <algorithm>
 #include <map>
 
 #include "service_client/json_members.h"
@@ -16,6 +17,16 @@ AttributeMap ReadAttributes(const JsonObject& object) {
     Utils::Read(entry.value(), attributes.emplace_back(entry.key(), "").second);
   }
   return attributes;
+}
+
+/// A key that is there already keeps its place.
+void SetAttribute(AttributeMap& attributes, std::string_view key, std::string value) {
+  const auto held = std::ranges::find(attributes, key, &AttributeMap::value_type::first);
+  if (held == attributes.end()) {
+    attributes.emplace_back(key, std::move(value));
+  } else {
+    held->second = std::move(value);
+  }
 }
 
 JsonObject ToJson(const AttributeMap& attributes) {
@@ -74,11 +85,14 @@ void RAttributeController::SaveCache() {
 }
 
 void RAttributeController::LoadCache() {
+  // Entry by entry, so that those read before a damaged one stay.
   ReadCache([this](std::string_view text) {
     const Json cached = ParseJson(text);
-    JsonObject merged = ToJson(attributes_);
-    for (const auto& entry : AsObject(cached)) merged[entry.key()] = entry.value();
-    attributes_ = ReadAttributes(merged);
+    for (const auto& entry : AsObject(cached)) {
+      std::string value;
+      Utils::Read(entry.value(), value);
+      SetAttribute(attributes_, entry.key(), std::move(value));
+    }
   });
 }
 

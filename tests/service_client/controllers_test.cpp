@@ -220,5 +220,19 @@ TEST_F(ControllersTest, DamagedCachesAreLoggedAndLeftOut) {
   EXPECT_THAT(app->Licenses().Licenses(), IsEmpty());
 }
 
+TEST_F(ControllersTest, AttributesReadBeforeADamagedEntryOfTheCacheStay) {
+  using Attributes = std::vector<std::pair<std::string, std::string>>;
+  for (const auto& [cached, kept, errors] :
+       std::initializer_list<std::tuple<const char*, Attributes, int>>{
+           {R"({"a":"1","b":{},"c":"3"})", {{"a", "1"}}, 1},
+           {R"({"a":"1","b":2,"a":"3"})", {{"a", "3"}, {"b", "2"}}, 0}}) {
+    SCOPED_TRACE(cached);
+    Preferences().SetString("cva.attrs", cached);
+    NewApp();
+    EXPECT_EQ(app->UserAttributes().Attributes(), kept);
+    EXPECT_THAT(console.TakeErrors(), SizeIs(errors));
+  }
+}
+
 }  // namespace
 }  // namespace tests
