@@ -70,6 +70,19 @@ void ApplyAttribute(Cookie& cookie, const Pair& attribute) {
   if (name == "httponly") cookie.HttpOnly = true;
 }
 
+/// The marks that part two cookies, as the jar reads each form.
+std::string_view CookieSeparators(std::string_view text, MaskedCookies::Form form) {
+  switch (form) {
+    case MaskedCookies::Form::CookieHeader: return ";";
+    case MaskedCookies::Form::SetCookieHeader: return ",";
+    case MaskedCookies::Form::Saved: break;
+  }
+  // As SplitSavedCookies reads them: the present form ends with a comma.
+  if (text.ends_with(',')) return ",";
+  if (Contains(text, ",")) return ",|";
+  return ";|";
+}
+
 std::string WithCommas(std::string text, std::initializer_list<std::string_view> separators) {
   for (const std::string_view separator : separators) text = ReplaceAll(text, separator, ",");
   return text;
@@ -141,26 +154,38 @@ void UnescapeSaved(std::string_view entry, Cookie& cookie) {
 }
 
 std::string MaskedCookies::ToString() const {
+  // Every piece is masked but an attribute, named as one behind the ";" that follows its cookie,
+  // and the rest of an expiry's date.
+  const std::string_view cookieSeparators = CookieSeparators(text, form);
+  // Where ";" parts no two cookies, it brings in an attribute of the cookie before it.
+  const bool hasAttributes = !Contains(cookieSeparators, ";");
+  const std::string separators = std::string(cookieSeparators) + ";";
+
   std::string masked;
+  char before = ',';  // The text begins with a cookie.
   bool isInDate = false;
-  for (std::string_view rest = text; !rest.empty();) {
-    const std::string_view name = rest.substr(0, rest.find_first_of("=;,"));
-    const bool hasValue = rest.substr(name.size()).starts_with('=');
-    const bool isPublic =
-        IsAttributeName(Trim(name)) || (!hasValue && (isInDate || Trim(name).empty()));
-    // A "|" may stand inside a value, but behind an attribute it begins another cookie.
-    const std::string_view piece = rest.substr(0, rest.find_first_of(isPublic ? ";,|" : ";,"));
-    const std::string_view separator = rest.substr(piece.size(), 1);
-    if (isPublic) {
+  for (std::string_view rest = text;;) {
+    const std::string_view piece = rest.substr(0, rest.find_first_of(separators));
+    const std::size_t equals = piece.find('=');
+    const std::string_view name = Trim(piece.substr(0, equals));
+    const bool isAttribute = hasAttributes && before == ';' && IsAttributeName(name);
+    // An expiry's date goes on behind the comma and the blank that follow its weekday.
+    const bool isRestOfDate =
+        isInDate && before == ',' && piece.starts_with(' ') && equals == piece.npos;
+    if (isAttribute || isRestOfDate || Trim(piece).empty()) {
       masked += piece;
+    } else if (equals == piece.npos) {
+      masked += "***";
     } else {
-      masked += hasValue ? std::string(name) + "=***" : "***";
+      masked.append(piece.substr(0, equals)).append("=***");
     }
-    masked += separator;
-    isInDate = separator == "," && EqualsIgnoringCase(Trim(name), "expires");
-    rest.remove_prefix(piece.size() + separator.size());
+    if (piece.size() == rest.size()) return masked;
+
+    before = rest[piece.size()];
+    masked += before;
+    isInDate = isAttribute && EqualsIgnoringCase(name, "expires");
+    rest.remove_prefix(piece.size() + 1);
   }
-  return masked;
 }
 
 }  // namespace CVA::Utils

@@ -33,9 +33,22 @@ std::vector<std::string> SplitSavedCookies(std::string_view text);
 /// Undoes the escaping that SavedEntry gives to the rare cookie that holds a separator itself.
 void UnescapeSaved(std::string_view entry, Cookie& cookie);
 
-/// Formats as any of these texts with "***" for whatever may be a cookie's value.
+/// Formats a cookie text for the log, with "***" for the value of every cookie, whatever its name.
+/// The attributes behind a cookie are shown as they are.
 struct MaskedCookies {
+  enum class Form {
+    /// Nothing but cookies, between ";".
+    CookieHeader,
+    /// Cookies between ",", each followed by its attributes behind ";". So is one entry of it, or
+    /// of
+    /// a saved text.
+    SetCookieHeader,
+    /// A saved text, in its present form or in one of the older ones.
+    Saved,
+  };
+
   std::string_view text;
+  Form form;
   std::string ToString() const;
 };
 

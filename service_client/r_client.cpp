@@ -37,7 +37,7 @@ RClientResponse::RClientResponse(std::unique_ptr<HttpResponse> req)
 RClient::RClient(RApp& app) : app_(app) {
   Logger::Trace("[RClient] Constructor");
   if (const auto saved = TakeSavedCookies()) {
-    Logger::Trace("[RClient] SetCookie {0}", MaskedCookies{*saved});
+    Logger::Trace("[RClient] SetCookie {0}", MaskedCookies{*saved, MaskedCookies::Form::Saved});
     cookieManager_.SetCookie(app_.HostUri(), *saved);
   }
   Logger::Trace("[RClient] Constructor End");

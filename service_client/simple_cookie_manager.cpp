@@ -26,7 +26,8 @@ void SimpleCookieManager::ClearCookies() {
 
 void SimpleCookieManager::Store(std::string_view plainCookies) {
   const std::lock_guard lock(mutex_);
-  Logger::Trace("[CookieMng] Store raw (set-cookie: {0})", MaskedCookies{plainCookies});
+  Logger::Trace("[CookieMng] Store raw (set-cookie: {0})",
+                MaskedCookies{plainCookies, MaskedCookies::Form::SetCookieHeader});
   for (const std::string& entry : SplitCookies(plainCookies)) ProcCookie(entry);
 }
 
@@ -45,7 +46,7 @@ void SimpleCookieManager::Setup(HttpRequest& request) const {
   if (!uri) throw FormatError("A request's URL is malformed");
   std::string header = GetCookieHeader(*uri);
   if (header.empty()) return Logger::Trace("[CookieMng] Setup null");
-  Logger::Trace("[CookieMng] Setup {0}", MaskedCookies{header});
+  Logger::Trace("[CookieMng] Setup {0}", MaskedCookies{header, MaskedCookies::Form::CookieHeader});
   request.headers.Set("Cookie", std::move(header));
 }
 
@@ -78,7 +79,8 @@ std::string SimpleCookieManager::GetSavableCookie(const Uri& uri) const {
 }
 
 Cookie* SimpleCookieManager::ProcCookie(std::string_view entry) {
-  Logger::Trace("[CookieMng] ProcCookie raw ({0})", MaskedCookies{entry});
+  Logger::Trace("[CookieMng] ProcCookie raw ({0})",
+                MaskedCookies{entry, MaskedCookies::Form::SetCookieHeader});
   Cookie cookie = CreateCookie(entry);
   std::erase_if(cookies_, [&](const Cookie& held) { return held.Name == cookie.Name; });
   if (IsRemoval(cookie)) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/error.h"
+#include "service_client/logger.h"
 #include "service_client/r_time.h"
 #include "service_client/simple_cookie_manager.h"
 #include "tests/support/console_capture.h"
@@ -10,8 +11,7 @@ namespace {
 
 using namespace platform;
 using namespace CVA::Utils;
-using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::Not;
 
 using Cases = std::initializer_list<std::pair<std::string, std::string>>;
 
@@ -105,14 +105,34 @@ TEST(CookieJar, KeepsWhatItCanReadOfADamagedText) {
   EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("no name"), HasSubstr("no name")));
 }
 
+TEST(CookieJar, LogsNoValueOfACookieNamedLikeAnAttribute) {
+  ConsoleCapture console;
+  Logger::SetEnableDebugLog(true);
+  SimpleCookieManager jar;
+  jar.SetCookie(kHost, "path=secret; domain=secret");
+  HttpRequest request{kHost.ToString()};
+  jar.Setup(request);
+  Logger::SetEnableDebugLog(false);
+  EXPECT_EQ(request.headers.Find("Cookie"), "path=secret; domain=secret;");
+  EXPECT_THAT(console.Lines(), Contains("[CookieMng] Setup path=***; domain=***;"));
+  EXPECT_THAT(console.Lines(), Each(Not(HasSubstr("secret"))));
+}
+
 TEST(Cookie, MaskingLeavesOnlyNamesAndAttributes) {
-  for (const auto& [text, masked] :
-       Cases{{"a=1; b=x=y;", "a=***; b=***;"},
-             {"a=1; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/; secure,b=2,",
-              "a=***; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/; secure,b=***,"},
-             {"a=x|y=z; path=/|b=2", "a=***; path=/|b=***"},
-             {"a=x,y", "a=***,***"}}) {
-    EXPECT_EQ(MaskedCookies{text}.ToString(), masked);
+  using enum MaskedCookies::Form;
+  const std::initializer_list<std::tuple<MaskedCookies::Form, std::string, std::string>> cases{
+      // Behind a cookie, a name is an attribute only where the form has attributes.
+      {CookieHeader, "path=secret; a=1; expires=x;", "path=***; a=***; expires=***;"},
+      {SetCookieHeader, "path=secret; a=1; b=x=y;", "path=***; a=***; b=***;"},
+      {SetCookieHeader, "a=1; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/; secure,b=2,",
+       "a=***; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/; secure,b=***,"},
+      {SetCookieHeader, "a=1, domain=x; path=/|b", "a=***, domain=***; path=/|b"},
+      {SetCookieHeader, "a=x|y=z,y; samesite", "a=***,***; samesite"},
+      {Saved, "a=x|y=z; expires=2026-12-31,path=/,", "a=***; expires=2026-12-31,path=***,"},
+      {Saved, "a=x|path=/; domain=y", "a=***|path=***; domain=***"},
+      {Saved, "a=1|b=2; expires=2026-12-31,c", "a=***|b=***; expires=2026-12-31,***"}};
+  for (const auto& [form, text, masked] : cases) {
+    EXPECT_EQ((MaskedCookies{text, form}.ToString()), masked) << text;
   }
 }
 
