@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -18,6 +19,7 @@ using testing::AnyOf, testing::Each, testing::HasSubstr, testing::Not, testing::
 
 struct WithDevService {
   ~WithDevService() {
+    if (afterTheEngine) afterTheEngine();
     http.reset();
     ThreadPool::Shared().WaitUntilIdle();
     goOn.set_value();
@@ -27,7 +29,9 @@ struct WithDevService {
   void Stall() {
     service.Intercept(
         [this, over = goOn.get_future().share()](const dev_service::Request& request) {
-          if (request.path != "/api/Auth/SignOut") {
+          if (request.path == "/api/Auth/SignOut") {
+            ++signOuts;
+          } else {
             ++stalled;
             over.wait();
           }
@@ -35,8 +39,10 @@ struct WithDevService {
         });
   }
 
+  /// Runs once the engine has gone, while the stalled requests are still held.
+  std::function<void()> afterTheEngine;
   std::promise<void> goOn;
-  std::atomic<int> stalled = 0;
+  std::atomic<int> signOuts = 0, stalled = 0;
   tests::TemporaryFolder serviceFolder;
   dev_service::DevService service{{serviceFolder.Path()}};
   std::optional<CurlHttpFacility> http{HttpSettings{service.CertificateFile()}};
@@ -106,7 +112,13 @@ TEST_F(LiveServiceTest, SignsOutWhileRequestsAndADecodeAreUnderWay) {
   EXPECT_EQ(secrets.Read("cva.cookie"), "");
 }
 
-TEST_F(LiveServiceTest, QuitsWhileRequestsAndADecodeAreUnderWay) { GetBusy(); }
+TEST_F(LiveServiceTest, QuitsWhileRequestsAndADecodeAreUnderWay) {
+  GetBusy();
+  afterTheEngine = [this] {
+    // The engine has ended without waiting for the service, and quitting signed nobody out.
+    EXPECT_EQ(signOuts, 0);
+  };
+}
 
 }  // namespace
 }  // namespace Tavo::Vazodez
