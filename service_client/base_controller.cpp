@@ -34,24 +34,24 @@ std::optional<std::string> BaseController::StoreKEY() const { return app_.Key();
 
 Task<CvCommonResult> BaseController::CommonGetAsync(std::string url, Callback onSuccess,
                                                     Callback onFailed) {
-  return Request(Audience::Anyone, std::move(url), std::nullopt, std::move(onSuccess),
+  return Request(Audience::Anyone, HttpMethod::Get, std::move(url), {}, std::move(onSuccess),
                  std::move(onFailed));
 }
 
 Task<CvCommonResult> BaseController::CommonAuthGetAsync(std::string url, Callback onSuccess,
                                                         Callback onFailed) {
-  return Request(Audience::SignedInUser, std::move(url), std::nullopt, std::move(onSuccess),
+  return Request(Audience::SignedInUser, HttpMethod::Get, std::move(url), {}, std::move(onSuccess),
                  std::move(onFailed));
 }
 
 Task<CvCommonResult> BaseController::CommonAuthPostAsync(std::string url, FormContent content,
                                                          Callback onSuccess, Callback onFailed) {
-  return Request(Audience::SignedInUser, std::move(url), std::move(content), std::move(onSuccess),
-                 std::move(onFailed));
+  return Request(Audience::SignedInUser, HttpMethod::Post, std::move(url), std::move(content),
+                 std::move(onSuccess), std::move(onFailed));
 }
 
-Task<CvCommonResult> BaseController::Request(Audience audience, std::string url,
-                                             std::optional<FormContent> content, Callback onSuccess,
+Task<CvCommonResult> BaseController::Request(Audience audience, HttpMethod method, std::string url,
+                                             FormContent content, Callback onSuccess,
                                              Callback onFailed) {
   const auto app = app_.shared_from_this();
   if (audience == Audience::SignedInUser && !app->User().IsAuthenticated()) {
@@ -59,8 +59,8 @@ Task<CvCommonResult> BaseController::Request(Audience audience, std::string url,
     co_return CvCommonResult::NotAuthentication;
   }
   try {
-    const auto sent =
-        content ? app->Client().PostAsync(url, *content) : app->Client().GetAsync(url);
+    const auto sent = method == HttpMethod::Post ? app->Client().PostAsync(url, content)
+                                                 : app->Client().GetAsync(url);
     const RClientResponse response = co_await sent;
     const Body body = response.Content();
     if (response.IsSuccessStatusCode()) {
@@ -69,7 +69,8 @@ Task<CvCommonResult> BaseController::Request(Audience audience, std::string url,
     }
     co_await TryInvoke(onFailed, body);
     const CvCommonResult result = ResultOfRefusal(response);
-    if (result == CvCommonResult::Unknown && !content) Logger::Error(kUnknownError);
+    if (result == CvCommonResult::Unknown && method == HttpMethod::Get)
+      Logger::Error(kUnknownError);
     co_return result;
   } catch (const TaskAbandonedError&) {
     // The program is ending. That is no reason to sign out, and the stores may be gone.

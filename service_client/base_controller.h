@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/http_message.h"
 #include "service_client/cv_common_result.h"
 #include "service_client/r_client.h"
 
@@ -67,9 +68,9 @@ class BaseController {
  private:
   enum class Audience { Anyone, SignedInUser };
 
-  /// A GET unless there is content.
-  platform::Task<CvCommonResult> Request(Audience audience, std::string url,
-                                         std::optional<FormContent> content, Callback onSuccess,
+  /// `content` goes only with a POST.
+  platform::Task<CvCommonResult> Request(Audience audience, platform::HttpMethod method,
+                                         std::string url, FormContent content, Callback onSuccess,
                                          Callback onFailed);
 };
 
