@@ -2,6 +2,7 @@
 
 #include "app/home/game_info.h"
 #include "app/network/network_manager.h"
+#include "app/play_time.h"
 #include "app/while_live.h"
 
 namespace Tavo::Vazodez {
@@ -11,8 +12,8 @@ using CVA::Document::RDocument;
 
 std::string DescriptionOf(const GameRecordInfo& game) {
   return Format("- {0} ({1})\r\n- 시간 : {2}:{3}\r\n- 기여도 : {4:f1}%\r\n- {5}인 게임",
-                ResultText(game.result), game.rank, game.playTime / 3600, game.playTime / 60 % 60,
-                game.contribution, game.playerCount);
+                ResultText(game.result), game.rank, PlayTimeHours(game.playTime),
+                PlayTimeMinutes(game.playTime), game.contribution, game.playerCount);
 }
 
 bool ReadAlike(const RDocument& left, const RDocument& right) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string>
 
+#include "app/play_time.h"
 #include "service_client/r_user_controller.h"
 
 namespace Tavo::Vazodez {
@@ -15,9 +16,8 @@ class UserInfo {
   std::string PhotoUrl() const { return SignedInUser().PhotoUrl; }
   CVA::GenderType Gender() const { return SignedInUser().Gender; }
 
-  int GetPlayTimeHour() const { return PlayTime / 3600; }
-  /// Beyond the whole hours.
-  int GetPlayTimeMinute() const { return PlayTime / 60 % 60; }
+  int GetPlayTimeHour() const { return PlayTimeHours(PlayTime); }
+  int GetPlayTimeMinute() const { return PlayTimeMinutes(PlayTime); }
 
   std::atomic<int> Level = 0;
   /// Since the first level.
