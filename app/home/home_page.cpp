@@ -1,23 +1,12 @@
 #include "app/home/home_page.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/home/database.h"
 #include "app/network/network_manager.h"
 #include "app/while_live.h"
 
 namespace Tavo::Vazodez {
-namespace {
-
-bool LookAlike(const Ref<Sprite>& left, const Ref<Sprite>& right) {
-  if (!left || !right || left->rect != right->rect) return false;
-  const auto* one = dynamic_cast<const Texture2D*>(left->texture.Get());
-  const auto* other = dynamic_cast<const Texture2D*>(right->texture.Get());
-  return one && other && one->Size() == other->Size() &&
-         std::ranges::equal(one->Pixels(), other->Pixels());
-}
-
-}  // namespace
 
 void HomePage::Describe(TypeBuilder<HomePage>& type) {
   type.Base<SBehaviour>()
@@ -81,9 +70,7 @@ void HomePage::RefreshPhoto(const std::string& address) {
 
 void HomePage::OnPhoto(Ref<Sprite> photo) {
   awaitsPhoto_ = false;
-  // It comes every second. Showing each copy would upload it and draw the screen anew, and what the
-  // driver allocates for that fragments the heap.
-  if (!LookAlike(photo, userPhoto->GetSprite())) userPhoto->SetSprite(std::move(photo));
+  userPhoto->SetSprite(std::move(photo));
 }
 
 }  // namespace Tavo::Vazodez
