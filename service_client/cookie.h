@@ -39,9 +39,8 @@ struct MaskedCookies {
   enum class Form {
     /// Nothing but cookies, between ";".
     CookieHeader,
-    /// Cookies between ",", each followed by its attributes behind ";". So is one entry of it, or
-    /// of
-    /// a saved text.
+    /// Cookies between ",", each followed by its attributes behind ";"; also one entry of such a
+    /// text or of a saved one.
     SetCookieHeader,
     /// A saved text, in its present form or in one of the older ones.
     Saved,
