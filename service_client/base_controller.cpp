@@ -69,8 +69,9 @@ Task<CvCommonResult> BaseController::Request(Audience audience, HttpMethod metho
     }
     co_await TryInvoke(onFailed, body);
     const CvCommonResult result = ResultOfRefusal(response);
-    if (result == CvCommonResult::Unknown && method == HttpMethod::Get)
+    if (result == CvCommonResult::Unknown && method == HttpMethod::Get) {
       Logger::Error(kUnknownError);
+    }
     co_return result;
   } catch (const TaskAbandonedError&) {
     // The program is ending. That is no reason to sign out, and the stores may be gone.
