@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/tween/property_action.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
@@ -24,13 +27,32 @@ struct VertexColor {
   }
 };
 
+/// Writes one colour to every vertex through `colors`, which it makes at Init with one entry for
+/// each vertex that the mesh has then, so that no step allocates.
+template <class Base>
+class VertexMeshAction : public Base {
+ public:
+  void Init() override {
+    Base::Init();
+    colors.assign(this->_target->positions.size(), Color32());
+  }
+
+  void Update(float ratio) override {
+    this->Advance(ratio);
+    std::ranges::fill(colors, ToColor32(this->_current));
+    this->LiveTarget().colors = colors;
+  }
+
+  std::vector<Color32> colors;
+};
+
 struct ActionColorGraphic final : PropertyAction<GraphicColor> {};
 struct ActionColorMaterial final : PropertyAction<MaterialColor> {};
-struct ActionColorVertexMesh final : PropertyAction<VertexColor> {};
+struct ActionColorVertexMesh final : VertexMeshAction<PropertyAction<VertexColor>> {};
 
 struct ActionAlphaCanvasGroup final : PropertyAction<GroupAlpha> {};
 struct ActionAlphaGraphic final : FieldAction<GraphicColor, &Color::a> {};
 struct ActionAlphaMaterial final : FieldAction<MaterialColor, &Color::a> {};
-struct ActionAlphaVertexMesh final : FieldAction<VertexColor, &Color::a> {};
+struct ActionAlphaVertexMesh final : VertexMeshAction<FieldAction<VertexColor, &Color::a>> {};
 
 }  // namespace ZAvedureve::TweenAction

@@ -26,10 +26,13 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   }
 
   void Update(float ratio) override {
-    const typename Property::Value value = this->ValueAt(ratio);
-    this->_current = value;
-    Property::Set(this->LiveTarget(), value);
+    Advance(ratio);
+    Property::Set(this->LiveTarget(), this->_current);
   }
+
+ protected:
+  /// Moves `_current` to the value for the ratio.
+  void Advance(float ratio) { this->_current = this->ValueAt(ratio); }
 };
 
 /// Drives one float of a vector or colour, and writes the others back as it first read them.
@@ -50,11 +53,12 @@ class FieldAction
   }
 
   void Update(float ratio) override {
-    this->_current.*Field = this->ValueAt(ratio);
+    Advance(ratio);
     Property::Set(this->LiveTarget(), this->_current);
   }
 
  protected:
+  void Advance(float ratio) { this->_current.*Field = this->ValueAt(ratio); }
   void ReadCurrent() { this->_current = Property::Get(*this->_target); }
 };
 

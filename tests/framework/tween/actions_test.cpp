@@ -117,6 +117,19 @@ TEST_F(TweenActionTest, OnlyNumbersAndVectorsOvershoot) {
   EXPECT_EQ(rect->GetRect().Size(), (Vector2{200, 60}));
 }
 
+TEST_F(TweenActionTest, AMeshGetsOneColourOnEachVertexThatItHadAtTheStart) {
+  const Ref<Mesh> mesh = MakeAsset<Mesh>();
+  mesh->positions.resize(2);
+  mesh->colors.assign(2, ToColor32(Color::White()));
+  STweenState& tween = STween::Play<ActionAlphaVertexMesh>(mesh, 0, 1);
+  mesh->positions.resize(3);
+  tween.Update(0.5f);
+
+  const Color32 half = ToColor32({1, 1, 1, 0.5f});
+  EXPECT_THAT(mesh->colors, ElementsAre(half, half));
+  EXPECT_EQ(dynamic_cast<ActionAlphaVertexMesh&>(*tween._action).colors, mesh->colors);
+}
+
 TEST_F(TweenActionTest, AnAxisUndoesTheOthersUnlessItRereadsThem) {
   for (const bool rereads : {true, false}) {
     const Ref<Transform> transform = NewObject("Cube")->GetTransform();
