@@ -41,7 +41,7 @@ void PlainLoopFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(PlainLoopFrame)->Arg(10'000);
+BENCHMARK(PlainLoopFrame)->Arg(10'000)->Arg(100'000);
 
 /// An engine with so many transforms, each of which moves without end.
 class MovingScene {
@@ -94,14 +94,15 @@ void TweenFrame(benchmark::State& state) {
   const bench::AllocationCounter counter(state);
   for (auto _ : state) scene.RunFrame();
 }
-BENCHMARK(TweenFrame)->Arg(10'000);
+BENCHMARK(TweenFrame)->Arg(10'000)->Arg(100'000);
 
 void TweenFrameAfterChurn(benchmark::State& state) {
   MovingScene scene(static_cast<int>(state.range()));
   scene.Churn();
+  const bench::AllocationCounter counter(state);
   for (auto _ : state) scene.RunFrame();
 }
-BENCHMARK(TweenFrameAfterChurn)->Arg(10'000);
+BENCHMARK(TweenFrameAfterChurn)->Arg(10'000)->Arg(100'000);
 
 /// A tween's whole life: its creation, two frames, and its completion callback.
 void TweenCreate(benchmark::State& state) {
