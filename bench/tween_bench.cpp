@@ -57,16 +57,14 @@ class MovingScene {
 
   /// Stops and restarts tweens at random, until their order has nothing to do with their addresses.
   void Churn() {
-    std::mt19937 random(1);
-    std::vector<std::size_t> stopped;
     for (int round = 0; round < 20; ++round) {
-      stopped.clear();
+      stopped_.clear();
       for (std::size_t index = 0; index < keys_.size(); ++index) {
-        if (random() % 2 == 0) stopped.push_back(index);
+        if (random_() % 2 == 0) stopped_.push_back(index);
       }
-      for (const std::size_t index : stopped) keys_[index].Stop();
-      std::ranges::shuffle(stopped, random);
-      for (const std::size_t index : stopped) Start(index);
+      for (const std::size_t index : stopped_) keys_[index].Stop();
+      std::ranges::shuffle(stopped_, random_);
+      for (const std::size_t index : stopped_) Start(index);
     }
     RunFrame();
   }
@@ -87,6 +85,9 @@ class MovingScene {
   Engine engine_{{}, clock_};
   std::vector<Ref<Transform>> transforms_;
   std::vector<STweenCK> keys_;
+  std::mt19937 random_{1};
+  /// Kept, so that churning allocates nothing of its own.
+  std::vector<std::size_t> stopped_;
 };
 
 void TweenFrame(benchmark::State& state) {
@@ -103,6 +104,15 @@ void TweenFrameAfterChurn(benchmark::State& state) {
   for (auto _ : state) scene.RunFrame();
 }
 BENCHMARK(TweenFrameAfterChurn)->Arg(10'000)->Arg(100'000);
+
+/// Stopping half of the tweens and starting them again, twenty times, then a frame.
+void TweenRestart(benchmark::State& state) {
+  MovingScene scene(static_cast<int>(state.range()));
+  scene.Churn();
+  const bench::AllocationCounter counter(state);
+  for (auto _ : state) scene.Churn();
+}
+BENCHMARK(TweenRestart)->Arg(1'000);
 
 /// A tween's whole life: its creation, two frames, and its completion callback.
 void TweenCreate(benchmark::State& state) {
