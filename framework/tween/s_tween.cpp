@@ -9,8 +9,8 @@ namespace {
 
 auto Checks(const Ref<SceneObject>& object) {
   return [&object](const STweenState& state) {
-    const Ref<Behaviour>& behaviour = state.CheckBehaviour();
-    return state.CheckSceneObject() == object ||
+    const Ref<Behaviour>& behaviour = state._checkBehaviour;
+    return state._checkSceneObject == object ||
            (behaviour && behaviour->GetSceneObject() == object);
   };
 }

@@ -56,8 +56,6 @@ struct STweenState::Extras {
   TweenEvent<bool()> goesOn;
   TweenDelegater delegater;
   EaseFunction ease;
-  Ref<Behaviour> checkBehaviour;
-  Ref<SceneObject> checkSceneObject;
 };
 
 STweenState::STweenState() : instanceID(++generateID), extras_(std::make_unique<Extras>()) {}
@@ -71,27 +69,13 @@ STweenState& STweenState::DontRelease(STweenReleasable kept) {
 
 STweenState& STweenState::UseLateUpdate() {
   TweenEngine::Current().ExpectLateTweens();
-  return Store(lateUpdate_, true);
+  return Store(_lateUpdate, true);
 }
 
 STweenState& STweenState::Loop(SLoopType type, int count) {
   _loopType = type;
   return Store(_loopCount, count);
 }
-
-STweenState& STweenState::Check(Ref<SceneObject> object) {
-  hasCheck_ = true;
-  return Store(extras_->checkSceneObject, std::move(object));
-}
-
-STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
-  hasCheck_ = true;
-  return Store(extras_->checkBehaviour, std::move(behaviour));
-}
-
-const Ref<SceneObject>& STweenState::CheckSceneObject() const { return extras_->checkSceneObject; }
-
-const Ref<Behaviour>& STweenState::CheckBehaviour() const { return extras_->checkBehaviour; }
 
 STweenState& STweenState::Ease(std::optional<Curve> curve) {
   _easeCurve = std::move(curve);
@@ -240,7 +224,7 @@ void STweenState::Clear() {
   DropReferences();
   ClearRunable();
   releasable_ = STweenReleasable::All;
-  lateUpdate_ = _beginApply = _unscaledTime = _easeReverse = false;
+  _lateUpdate = _beginApply = _unscaledTime = _easeReverse = false;
   _duration = _delay = startTime_ = pauseTime_ = 0;
   _easePow = 1;
   _action = nullptr;
@@ -255,9 +239,8 @@ void STweenState::DropReferences() {
   }
   extras_->goesOn.Replace(nullptr);
   SetOnCancel(nullptr).SetDelegater({}).SetRef({}).Ease(EaseFunction());
-  extras_->checkBehaviour = nullptr;
-  extras_->checkSceneObject = nullptr;
-  hasCheck_ = false;
+  _checkBehaviour = nullptr;
+  _checkSceneObject = nullptr;
   hearsUpdates_.store(false, std::memory_order_relaxed);
 }
 

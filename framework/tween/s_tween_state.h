@@ -38,7 +38,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   STweenState& DontRelease(STweenReleasable kept = STweenReleasable::All);
 
   STweenState& UseLateUpdate();
-  bool UsesLateUpdate() const { return lateUpdate_; }
+  bool UsesLateUpdate() const { return _lateUpdate; }
   STweenState& UseUnscaledTime() { return Store(_unscaledTime, true); }
   /// Writes the start value at the first step, before the start callbacks.
   STweenState& BeginApplying() { return Store(_beginApply, true); }
@@ -53,12 +53,14 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
 
   /// The tween is cancelled when a step finds the object inactive or the behaviour disabled. One
   /// that has been destroyed cancels nothing.
-  STweenState& Check(Ref<SceneObject> object);
-  STweenState& Check(Ref<Behaviour> behaviour);
-  const Ref<SceneObject>& CheckSceneObject() const;
-  const Ref<Behaviour>& CheckBehaviour() const;
-  bool EnableSceneObject() const { return CheckSceneObject()->IsActiveInHierarchy(); }
-  bool EnableBehaviour() const { return CheckBehaviour()->IsEnabled(); }
+  STweenState& Check(Ref<SceneObject> object) {
+    return Store(_checkSceneObject, std::move(object));
+  }
+  STweenState& Check(Ref<Behaviour> behaviour) {
+    return Store(_checkBehaviour, std::move(behaviour));
+  }
+  bool EnableSceneObject() const { return _checkSceneObject->IsActiveInHierarchy(); }
+  bool EnableBehaviour() const { return _checkBehaviour->IsEnabled(); }
 
   STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
   STweenState& Ease(std::optional<Curve> curve);
@@ -157,15 +159,20 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   float _duration = 0;
   float _easePow = 1;
   SEasingType _easeType = SEasingType::linear;
+  /// What Check set, or none. Either may be cleared or set here too.
+  Ref<Behaviour> _checkBehaviour;
+  Ref<SceneObject> _checkSceneObject;
+  /// Stepped by the late pass in place of the per-frame one.
+  bool _lateUpdate = false;
 
  private:
   friend class TweenEngine;
 
   float startTime_ = 0;
   // As bits, so that a step tests several of them at once.
-  bool initialized_ : 1 = false, started_ : 1 = false, paused_ : 1 = false, hasCheck_ : 1 = false;
+  bool initialized_ : 1 = false, started_ : 1 = false, paused_ : 1 = false;
   bool forward_ : 1 = true, hasEaseFunction_ : 1 = false;
-  bool completed_ = false, isProcessing_ = false, lateUpdate_ = false;
+  bool completed_ = false, isProcessing_ = false;
   std::atomic<bool> hearsUpdates_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;

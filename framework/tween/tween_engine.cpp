@@ -60,9 +60,13 @@ float TweenEngine::EasedValue(const STweenState& state, float progress) {
   return mirrored ? 1 - value : value;
 }
 
+bool TweenEngine::HasChecks(const STweenState& state) {
+  return !state._checkBehaviour.IsNull() || !state._checkSceneObject.IsNull();
+}
+
 bool TweenEngine::PassesChecks(const STweenState& state) {
-  return (!state.CheckBehaviour() || state.EnableBehaviour()) &&
-         (!state.CheckSceneObject() || state.EnableSceneObject());
+  return (!state._checkBehaviour || state.EnableBehaviour()) &&
+         (!state._checkSceneObject || state.EnableSceneObject());
 }
 
 bool TweenEngine::Step(STweenState& state, float now) {
@@ -71,7 +75,7 @@ bool TweenEngine::Step(STweenState& state, float now) {
   const STweenCK key = state;
   if (!state.initialized_) state.Prepare(now);
   if (key.IsPlaying() && !state.started_) state.ExecuteOnStart();
-  if (key.IsPlaying() && state.hasCheck_ && !PassesChecks(state)) Stop(state, false);
+  if (key.IsPlaying() && HasChecks(state) && !PassesChecks(state)) Stop(state, false);
   if (!key.IsPlaying()) return true;
 
   const float progress =
@@ -82,7 +86,7 @@ bool TweenEngine::Step(STweenState& state, float now) {
 }
 
 inline bool TweenEngine::TryPlainStep(STweenState& state, float now) {
-  const bool plain = state.initialized_ && state.started_ && !state.paused_ && !state.hasCheck_ &&
+  const bool plain = state.initialized_ && state.started_ && !state.paused_ && !HasChecks(state) &&
                      state.forward_ && !state.hasEaseFunction_ &&
                      !state.hearsUpdates_.load(std::memory_order_relaxed) &&
                      state._easeType != SEasingType::animationCurve && state._easePow == 1 &&
@@ -112,8 +116,10 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
   RunningTweens::Walk walk(tweens_);
   while (STweenState* const state = walk.Next()) {
-    if (state->lateUpdate_ != lateUpdate || state->isProcessing_ || state->completed_)
+    if (state->_lateUpdate != lateUpdate || state->isProcessing_ || state->completed_)
         [[unlikely]] {
+      // A late flag set on the field, not through UseLateUpdate, is found here.
+      if (state->_lateUpdate) expectsLateTweens_ = true;
       continue;
     }
     const Processing processing(*state);
@@ -157,7 +163,11 @@ void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
     state.AddPlayId();
     state.releaseDue_ = state.releaseDue_ | state.releasable_;
   });
-  callOnComplete ? state.ExecuteOnComplete() : state.ExecuteOnCancel();
+  if (callOnComplete) {
+    state.ExecuteOnComplete();
+  } else {
+    state.ExecuteOnCancel();
+  }
 }
 
 void TweenEngine::StopAll(bool callOnComplete) {
@@ -224,7 +234,11 @@ void TweenEngine::Release(STweenState& state) {
 
 void TweenEngine::AddActions(const ActionClass& type, int count) {
   const auto [entry, isNew] = actions_.try_emplace(&type, type, count, sizes_.actionIncreaseCount);
-  isNew ? entry->second.Prepare() : entry->second.Push(count);
+  if (isNew) {
+    entry->second.Prepare();
+  } else {
+    entry->second.Push(count);
+  }
 }
 
 STweenActionPool& TweenEngine::PoolOf(const ActionClass& type) {

@@ -60,9 +60,11 @@ TEST_F(TweenEngineTest, PlaysTheValuesThatItsSettingsAskFor) {
 }
 
 TEST_F(TweenEngineTest, FollowsItsOwnPassAndClock) {
-  Named("late ").UseLateUpdate();
+  Named("late ")._lateUpdate = true;
   Named("early ");
   EXPECT_EQ(NotesOfFrame(), "early late ");
+  Named("later ").UseLateUpdate();
+  EXPECT_EQ(NotesOfFrame(), "early late later ");
 
   Time::SetScale(0);
   Recorded(1);
@@ -98,12 +100,14 @@ TEST_F(TweenEngineTest, AnInactiveCheckObjectCancelsButADestroyedOneDoesNot) {
   Named("a").Check(hidden).SetOnCancel(Note("A"));
   Named("b").Check(script).SetOnCancel(Note("B"));
   Named("c").Check(gone);
-  EXPECT_EQ(NotesOfFrame(), "abc");
+  Named("d").Check(hidden)._checkSceneObject = nullptr;
+  Named("e").SetOnCancel(Note("E"))._checkBehaviour = script;
+  EXPECT_EQ(NotesOfFrame(), "abcde");
 
   hidden->SetActive(false);
   script->SetEnabled(false);
   DestroyImmediate(gone);
-  EXPECT_EQ(NotesOfFrame(), "ABc");
+  EXPECT_EQ(NotesOfFrame(), "ABcdE");
 }
 
 TEST_F(TweenEngineTest, ATweenStartedInAPassJoinsItUnlessTheLastOneStartedIt) {
