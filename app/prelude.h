@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/core/prelude.h"
+namespace platform {}
+namespace ZAvedureve {}
 
 namespace Tavo::Vazodez {
 

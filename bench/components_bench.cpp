@@ -5,6 +5,8 @@
 
 namespace {
 
+using platform::ManualClock;
+
 using namespace ZAvedureve;
 
 /// A frame in which the camera has moved, and 1,000 trackers follow or face it.

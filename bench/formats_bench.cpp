@@ -12,6 +12,8 @@
 
 namespace {
 
+using platform::Format;
+
 using namespace ZAvedureve;
 
 void PackedStreamRoundTrip(benchmark::State& state) {

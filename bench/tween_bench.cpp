@@ -8,6 +8,11 @@
 
 namespace {
 
+using platform::Clamp01;
+using platform::Engine;
+using platform::ManualClock;
+using platform::Transform;
+
 using namespace ZAvedureve;
 
 constexpr float kFrameSeconds = 0.001f;

@@ -5,6 +5,9 @@
 
 namespace ZAvedureve {
 
+using platform::CheckedIndex;
+using platform::Inactive;
+
 void RadioGroup::Describe(TypeBuilder<RadioGroup>& type) {
   type.Base<SBehaviour>()
       .Field("selectedIndex", &RadioGroup::selectedIndex)

@@ -7,6 +7,8 @@
 
 namespace ZAvedureve {
 
+using platform::SceneEvent;
+
 /// Keeps at most one of its items visible: selecting one hides all the others.
 class RadioGroup : public SBehaviour {
  public:

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Inactive;
+
 void RadioItem::Describe(TypeBuilder<RadioItem>& type) {
   type.Base<SBehaviour>()
       .Field("group", &RadioItem::group)

@@ -8,6 +8,14 @@
 
 namespace ZAvedureve {
 
+using platform::CheckedIndex;
+using platform::Font;
+using platform::FontStyle;
+using platform::HorizontalOverflow;
+using platform::Text;
+using platform::TextAnchor;
+using platform::VerticalOverflow;
+
 /// Several texts as one: a property is written to all of them and read from the first. Reading
 /// raises OutOfRangeError when there is none.
 class TextGroup : public SBehaviour {

@@ -31,6 +31,8 @@
 
 namespace ZAvedureve {
 
+using platform::RegisterTypes;
+
 void RegisterComponentTypes() {
   RegisterTweenShortcutTypes();
   RegisterTypes<RadioGroup, RadioItem, TextGroup>();

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "framework/core/prelude.h"
-
 namespace ZAvedureve {
 
 /// A value and a flag that says whether it was given. Unlike an optional it can be read either way.

@@ -12,6 +12,10 @@
 /// The edits return a changed copy and leave the caller's array alone, unless it is moved in. An
 /// index or count that leads outside the array raises OutOfRangeError.
 namespace ZAvedureve::ArrayExtension {
+
+using platform::CheckedIndex;
+using platform::OutOfRangeError;
+
 namespace detail {
 
 /// `index`, when the `count` elements from there on lie among `size`.

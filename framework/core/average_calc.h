@@ -7,6 +7,11 @@
 
 namespace ZAvedureve {
 
+using platform::NotImplementedError;
+using platform::Quaternion;
+using platform::Vector2;
+using platform::Vector3;
+
 /// The last samples of a stream, with their sum and mean.
 template <class T>
 class AbstractAverageCalc : public CircularList<T> {

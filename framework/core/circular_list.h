@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 
 namespace ZAvedureve {
+
+using platform::ArgumentError;
+using platform::Format;
+using platform::OutOfRangeError;
 
 /// A ring of samples: a push into a full one replaces the oldest. It allocates only when it is
 /// made.

@@ -4,6 +4,9 @@
 
 namespace ZAvedureve {
 
+using platform::Scene;
+using platform::Scenes;
+
 PoolRegistry::PoolRegistry()
     : onUnloaded_(Scenes::OnUnloaded().Subscribe([this](const Scene&) { ClearNull(); })) {}
 

@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "platform/base/event.h"
 
 // Temporary lists and dictionaries, borrowed so that per-frame code allocates nothing. Frame thread
 // only.
 
 namespace ZAvedureve {
+
+using platform::ScopedSubscription;
 
 /// The pools of one kind of collection. Whenever a scene is unloaded it drops them all.
 class PoolRegistry {

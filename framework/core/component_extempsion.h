@@ -8,6 +8,16 @@
 
 namespace ZAvedureve::ComponentExtempsion {
 
+using platform::Behaviour;
+using platform::Component;
+using platform::Destroy;
+using platform::EngineObject;
+using platform::Inactive;
+using platform::Ref;
+using platform::Renderer;
+using platform::SceneMember;
+using platform::SceneObject;
+
 using namespace ComponentLookup;
 using ComponentHelper::FindObjectsOfTypeFromRoots;
 using Waits::Wait;

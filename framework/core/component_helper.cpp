@@ -5,6 +5,13 @@
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve::ComponentHelper {
+
+using platform::Engine;
+using platform::HideFlags;
+using platform::Scene;
+using platform::Scenes;
+using platform::Transform;
+
 namespace {
 
 struct Marker {

@@ -8,6 +8,10 @@
 
 namespace ZAvedureve {
 
+using platform::Inactive;
+using platform::Ref;
+using platform::SceneObject;
+
 /// What a search does with a root object that has hide flags, and with all below it.
 enum class HiddenRoots { Skip, Include };
 

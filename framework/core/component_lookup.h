@@ -9,6 +9,10 @@
 /// they find in the caller's variable and return it; a list is cleared first.
 namespace ZAvedureve::ComponentLookup {
 
+using platform::Inactive;
+using platform::Ref;
+using platform::SceneMember;
+
 template <class T>
 Ref<T> GetComponentOrAdd(const Ref<SceneMember>& owner) {
   const Ref<T> found = owner->GetComponent<T>();

@@ -3,8 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "framework/core/prelude.h"
-
 namespace ZAvedureve::DelegateExtension {
 
 /// Calls a function unless it is empty. The result is then the value given after the function's own

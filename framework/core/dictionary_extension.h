@@ -11,6 +11,12 @@
 
 namespace ZAvedureve::DictionaryExtension {
 
+using platform::ArgumentError;
+using platform::Format;
+using platform::Parsable;
+using platform::Quaternion;
+using platform::Vector3;
+
 /// An ordered or unordered map.
 template <class T>
 concept Dictionary = requires {

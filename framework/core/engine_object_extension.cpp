@@ -4,6 +4,12 @@
 #include "platform/ui/canvas_group.h"
 
 namespace ZAvedureve::EngineObjectExtension {
+
+using platform::Behaviour;
+using platform::CanvasGroup;
+using platform::SceneObject;
+using platform::Transform;
+
 namespace {
 
 Ref<SceneObject> SceneObjectMeantBy(const Ref<EngineObject>& object) {

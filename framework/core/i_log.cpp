@@ -4,6 +4,9 @@
 
 namespace ZAvedureve {
 
+using platform::ErrorText;
+using platform::NullReferenceError;
+
 void ILog::Exception(std::string_view tag, const std::exception_ptr& error) {
   if (!error) throw NullReferenceError("There is no exception to log");
   try {

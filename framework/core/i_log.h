@@ -12,6 +12,9 @@
 
 namespace ZAvedureve {
 
+using platform::ConsecutiveNames;
+using platform::FormatArgument;
+
 enum class SLogType : std::int32_t { Development, Debug, Info, Warning, Error };
 
 constexpr auto NamesOf(SLogType) {

@@ -12,6 +12,10 @@
 
 namespace ZAvedureve {
 
+namespace Random = platform::Random;
+using platform::CheckedIndex;
+using platform::Parsable;
+
 /// An item that ContainsEx, TryGetEx and RemoveEx can match against a value.
 template <class Item, class Condition>
 concept IListExCondition = requires(const Item& item, const Condition& value) {

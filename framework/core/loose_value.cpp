@@ -5,6 +5,11 @@
 #include <vector>
 
 namespace ZAvedureve::LooseValue {
+
+using platform::ShortTypeName;
+using platform::Vector2;
+using platform::Vector4;
+
 namespace {
 
 /// What `convert` makes of the value when it is of one of these types, else nothing.

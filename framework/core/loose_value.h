@@ -17,6 +17,15 @@
 /// An enumeration is recognised only outside a std::any.
 namespace ZAvedureve::LooseValue {
 
+using platform::Character;
+using platform::Integer;
+using platform::Parsable;
+using platform::Quaternion;
+using platform::ToText;
+using platform::Truncate;
+using platform::TryParse;
+using platform::Vector3;
+
 /// Texts are parsed. Integers keep their low bits. Floats are cut off and stop at the ends of the
 /// range, but a long double, which stands for a decimal, must fit.
 template <Parsable Result, class Stored>

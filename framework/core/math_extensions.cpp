@@ -5,6 +5,8 @@
 
 namespace ZAvedureve {
 
+using platform::kDegreesPerRadian;
+
 Quaternion QuaternionExtension::ToHeadingRotation(Quaternion rotation) {
   return Quaternion::LookRotation(VectorExtensions::ResetY(Forward(rotation)));
 }

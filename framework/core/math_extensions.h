@@ -2,12 +2,19 @@
 
 #include <span>
 
-#include "framework/core/prelude.h"
 #include "platform/math/color.h"
 #include "platform/math/matrix.h"
 #include "platform/math/rect.h"
 
 namespace ZAvedureve {
+
+using platform::Bounds;
+using platform::Clamp01;
+using platform::Color;
+using platform::Matrix4x4;
+using platform::Quaternion;
+using platform::Vector3;
+
 namespace QuaternionExtension {
 
 constexpr Quaternion Inverse(Quaternion rotation) { return rotation.Inverse(); }

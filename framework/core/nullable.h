@@ -2,8 +2,6 @@
 
 #include <type_traits>
 
-#include "framework/core/prelude.h"
-
 namespace ZAvedureve {
 
 /// A pointer, smart pointer, optional or Ref.

@@ -7,6 +7,10 @@
 
 namespace ZAvedureve::NumberExtension {
 
+using platform::Format;
+using platform::ToText;
+using platform::Truncate;
+
 int Sum(std::span<const int> values) {
   std::uint32_t sum = 0;
   for (const int value : values) sum += static_cast<std::uint32_t>(value);

@@ -4,10 +4,11 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/core/prelude.h"
 #include "platform/base/numeric.h"
 
 namespace ZAvedureve::NumberExtension {
+
+using platform::Number;
 
 /// Wraps round past 32 bits.
 int Sum(std::span<const int> values);

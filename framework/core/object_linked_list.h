@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "platform/base/error.h"
 
 namespace ZAvedureve {
+
+using platform::CheckedIndex;
+using platform::InvalidOperationError;
 
 template <class T>
 class ObjectLinkedList;

@@ -14,6 +14,9 @@
 
 namespace ZAvedureve {
 
+using platform::ArgumentError;
+using platform::NullReferenceError;
+
 void WarnOfEmptyPool(const std::type_info& pool, const std::type_info& element);
 
 /// A stack of reusable objects, made in batches. Any thread; the factory and the hooks run under

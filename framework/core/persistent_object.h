@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "framework/core/prelude.h"
 #include "platform/scene/scene_object.h"
 
 namespace ZAvedureve {
+
+using platform::Ref;
+using platform::SceneObject;
 
 /// How the framework makes an object of its own on demand: announced in the log, and kept across
 /// scene loads.

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/core/prelude.h"
 #include "framework/core/string_extension.h"
 #include "platform/base/parse.h"
 #include "platform/base/utf8.h"
@@ -11,6 +10,10 @@
 /// Texts to values, in the device's culture. None raises: a text that does not fit, or a null C
 /// string, gives `fallback`.
 namespace ZAvedureve::PrimitiveExtension {
+
+namespace utf8 = platform::utf8;
+using platform::Number;
+using platform::TryParse;
 
 template <Number Result>
 struct Parser {

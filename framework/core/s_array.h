@@ -8,6 +8,8 @@
 
 namespace ZAvedureve {
 
+using platform::NullReferenceError;
+
 /// An array that copies of it share until one is edited; only Reverse and Set change the shared
 /// elements. Without an array everything but the two tests raises NullReferenceError.
 template <class T>

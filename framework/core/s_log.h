@@ -7,6 +7,10 @@
 
 namespace ZAvedureve {
 
+using platform::EngineObject;
+using platform::Format;
+using platform::Ref;
+
 /// Logs through one shared logger. Any thread. Every level has the same forms:
 ///
 ///   SLog::Warn([context,] [tag,] message)

@@ -5,6 +5,11 @@
 
 namespace ZAvedureve {
 
+using platform::Console;
+using platform::Format;
+using platform::LineKind;
+using platform::ScopeExit;
+
 void SLogger::RawLog(std::string_view message) {
   // Two threads at once would each put back what the other has switched off.
   static std::recursive_mutex mutex;

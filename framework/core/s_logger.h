@@ -13,6 +13,14 @@
 
 namespace ZAvedureve {
 
+using platform::EngineObject;
+using platform::Event;
+using platform::NullReferenceError;
+using platform::Ref;
+using platform::ShortTypeName;
+using platform::ToText;
+using platform::Type;
+
 /// A ref or a pointer to an engine object: what a line can be about.
 template <class T>
 concept LogContext = std::convertible_to<T, Ref<EngineObject>> && !std::is_null_pointer_v<T>;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/core/prelude.h"
 #include "platform/base/console.h"
 
 namespace ZAvedureve {
+
+using platform::StackTrace;
 
 std::string SLoggerUtils::GetStackTrace() {
   return std::string(WithoutLoggingFrames(StackTrace()));

@@ -5,6 +5,9 @@
 
 namespace ZAvedureve::SceneObjectExtension {
 
+using platform::OutOfRangeError;
+using platform::Transform;
+
 void TrySetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }

@@ -10,6 +10,11 @@
 /// off to change the list.
 namespace ZAvedureve::SceneObjectExtension {
 
+using platform::Quaternion;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Vector3;
+
 using namespace ComponentLookup;
 
 /// Does nothing for an object that is not live.

@@ -5,12 +5,17 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 #include "platform/math/quaternion.h"
 
 /// The builder is a std::string.
 namespace ZAvedureve::StringBuilderExtension {
+
+using platform::Character;
+using platform::FloatTuple;
+using platform::Quaternion;
+using platform::ToText;
+using platform::Vector4;
 
 /// A vector, array or span of characters, which has no text form of its own.
 template <class Value>

@@ -3,6 +3,14 @@
 #include "platform/base/utf8.h"
 
 namespace ZAvedureve::stringExtension {
+
+namespace utf8 = platform::utf8;
+using platform::ArgumentError;
+using platform::FormatError;
+using platform::IsDigit;
+using platform::OutOfRangeError;
+using platform::ToText;
+
 namespace {
 
 /// Takes up to `count` characters off the front of `text`.

@@ -11,6 +11,10 @@
 
 namespace ZAvedureve {
 
+using platform::Format;
+using platform::FormatArgument;
+using platform::FormatList;
+
 enum class EmptyEntries { Keep, Drop };
 
 /// Positions and lengths count characters, not bytes. Any thread.

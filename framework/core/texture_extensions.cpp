@@ -6,6 +6,13 @@
 #include "platform/base/scope_exit.h"
 
 namespace ZAvedureve {
+
+using platform::MakeAsset;
+using platform::RenderTargetFormat;
+using platform::ScopeExit;
+using platform::TextureFormat;
+using platform::Truncate;
+
 namespace {
 
 TextureFormat FormatFor(RenderTargetFormat format) {

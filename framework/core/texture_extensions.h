@@ -2,10 +2,14 @@
 
 #include <string>
 
-#include "framework/core/prelude.h"
 #include "platform/graphics/texture.h"
 
 namespace ZAvedureve {
+
+using platform::Color;
+using platform::Ref;
+using platform::RenderTarget;
+using platform::Texture2D;
 
 /// Neither applies the texture.
 namespace Texture2DExtension {

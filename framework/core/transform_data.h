@@ -1,9 +1,13 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/transform.h"
 
 namespace ZAvedureve {
+
+using platform::Quaternion;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector3;
 
 /// A transform's local pose.
 struct TransformData {

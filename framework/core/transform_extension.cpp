@@ -7,6 +7,9 @@
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve::TransformExtension {
+
+using platform::Format;
+
 namespace {
 
 std::string JoinLevels(const Ref<Transform>& transform, auto textOf) {

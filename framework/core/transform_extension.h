@@ -7,6 +7,9 @@
 
 namespace ZAvedureve::TransformExtension {
 
+using platform::Ref;
+using platform::Transform;
+
 /// The scene objects of the direct children, the last one first.
 void DestroyChildren(const Ref<Transform>& transform);
 void DestroyChildrenImmediate(const Ref<Transform>& transform);

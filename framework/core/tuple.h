@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 
 namespace ZAvedureve {
+
+using platform::Format;
 
 /// A record of two to four values.
 template <class... Types>

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "platform/ui/text.h"
 
 namespace ZAvedureve::UIExtension {
+
+using platform::Ref;
+using platform::Text;
 
 /// A label that is not live is an error.
 inline void SetTexts(const std::vector<Ref<Text>>& labels, const std::string& text) {

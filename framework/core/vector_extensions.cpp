@@ -4,6 +4,8 @@
 
 namespace ZAvedureve::VectorExtensions {
 
+using platform::ArgumentError;
+
 Vector3 Average(std::span<const Vector3> vectors) {
   return std::accumulate(vectors.begin(), vectors.end(), Vector3()) /
          static_cast<float>(vectors.size());

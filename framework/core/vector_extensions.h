@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 #include "platform/math/quaternion.h"
 
 /// For 2D and 3D vectors. Each returns a new value and changes nothing.
 namespace ZAvedureve::VectorExtensions {
+
+using platform::Quaternion;
+using platform::ToText;
+using platform::Vector2;
+using platform::Vector3;
 
 template <class V>
 concept Vector = std::same_as<V, Vector2> || std::same_as<V, Vector3>;

@@ -4,6 +4,10 @@
 
 namespace ZAvedureve {
 
+using platform::NextFrame;
+using platform::NullReferenceError;
+using platform::Time;
+
 Fiber Waits::WaitLoop(float time) {
   constexpr float kPiece = 0.1f;
   if (time < 2 * kPiece) {

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/core/prelude.h"
 #include "platform/base/fiber.h"
 #include "platform/base/numeric.h"
 
 namespace ZAvedureve {
+
+using platform::CustomWait;
+using platform::EndOfFrameWait;
+using platform::Fiber;
+using platform::PhysicsStepWait;
+using platform::TimedWait;
+using platform::Truncate;
 
 /// What fibers yield. Times are in seconds.
 namespace Waits {

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::HideFlags;
+
 void ApplicationCallback::Initialize() {
   const Ref<SceneObject> object = CreatePersistentObject("ApplicationCallback");
   object->hideFlags = HideFlags::HideInHierarchy;

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Event;
+
 /// Turns the application's notifications into events for code that is no component. They are raised
 /// on the frame thread; any thread may subscribe.
 class ApplicationCallback final : public SBehaviour {

@@ -8,6 +8,14 @@
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve {
+
+using platform::DateTime;
+using platform::DeviceFacts;
+using platform::EscapeData;
+using platform::Scenes;
+using platform::Service;
+using platform::UrlOpener;
+
 namespace {
 
 void OpenLink(const std::string& url) { Service<UrlOpener>::Get().Open(url); }

@@ -8,6 +8,10 @@
 
 namespace ZAvedureve {
 
+using platform::Application;
+using platform::ScriptComponent;
+using platform::TypeBuilder;
+
 class ApplicationQuit : public SBehaviour {
  public:
   static void Describe(TypeBuilder<ApplicationQuit>& type);

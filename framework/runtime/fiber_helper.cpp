@@ -6,6 +6,12 @@
 #include "platform/base/scope_exit.h"
 
 namespace ZAvedureve {
+
+using platform::Executor;
+using platform::FrameQueue;
+using platform::InvalidOperationError;
+using platform::ScopeExit;
+
 namespace {
 
 SharedRef<FiberHelper> current;

@@ -13,6 +13,9 @@
 
 namespace ZAvedureve {
 
+using platform::Fiber;
+using platform::FiberHandle;
+
 /// Names a fiber of the FiberHelper's, also before it has started.
 class FiberWrapper {
  public:

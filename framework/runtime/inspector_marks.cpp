@@ -4,6 +4,9 @@
 
 namespace ZAvedureve {
 
+using platform::Engine;
+using platform::Service;
+
 ButtonAttribute::ButtonAttribute(std::string label, std::string method, bool playOnly, int group,
                                  bool useRecord)
     : labelName(label.empty() ? method : std::move(label)),

@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "framework/core/prelude.h"
 #include "platform/reflect/type.h"
 
 // Marks for a TypeBuilder, which an editor's inspector reads.
 
 namespace ZAvedureve {
+
+using platform::Instance;
+using platform::Method;
 
 /// A button that calls a method.
 struct ButtonAttribute {

@@ -4,12 +4,16 @@
 #include <functional>
 #include <type_traits>
 
-#include "framework/core/prelude.h"
 #include "platform/base/clock.h"
 #include "platform/base/fiber.h"
 #include "platform/scene/clone.h"
 
 namespace ZAvedureve::InstantiateHelper {
+
+using platform::Clock;
+using platform::Duration;
+using platform::Fiber;
+using platform::NextFrame;
 
 inline constexpr std::chrono::milliseconds SKIP_INSTANTIATE_TIME{7};
 

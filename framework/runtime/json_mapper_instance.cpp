@@ -5,6 +5,20 @@
 #include "platform/base/scope_exit.h"
 
 namespace ZAvedureve {
+
+using platform::AsArray;
+using platform::AsText;
+using platform::Culture;
+using platform::Format;
+using platform::JsonError;
+using platform::OutOfRangeError;
+using platform::ParseJson;
+using platform::ScopeExit;
+using platform::TimeSpan;
+using platform::TryParse;
+using platform::TypeKind;
+using platform::Value;
+
 namespace {
 
 /// Or none for a text that is no count, or a count that leads beyond the years 1 to 9999.

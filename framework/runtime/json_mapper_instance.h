@@ -5,12 +5,21 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/prelude.h"
 #include "platform/base/date_time.h"
 #include "platform/reflect/json_mapper.h"
 #include "platform/scene/engine_object.h"
 
 namespace ZAvedureve {
+
+using platform::DateTime;
+using platform::EngineObject;
+using platform::Instance;
+using platform::Json;
+using platform::JsonMapper;
+using platform::Ref;
+using platform::Type;
+using platform::TypeOf;
+using platform::WriteJson;
 
 /// A JSON mapper that fills existing objects, hands engine objects to hooks, and reads dates
 /// written as "/Date(milliseconds)/". Raises JsonError for a text or value that does not fit.

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Keep;
+
 /// Moves its object to the root of the persistent scene, keeping its world pose.
 class KeepOnLoad : public SBehaviour {
  protected:

@@ -4,6 +4,12 @@
 #include "framework/core/scene_object_extension.h"
 
 namespace ZAvedureve {
+
+using platform::DestroyImmediate;
+using platform::Keep;
+using platform::NonPublic;
+using platform::Saved;
+
 namespace {
 
 template <class Class>

@@ -8,6 +8,9 @@
 
 namespace ZAvedureve {
 
+using platform::SceneObject;
+using platform::TypeBuilder;
+
 /// Makes its scene object the only one under a key, at the root of the persistent scene with its
 /// local pose. The derived classes decide who keeps a key, and each has keys of its own.
 class KeyedSingletone : public SBehaviour {

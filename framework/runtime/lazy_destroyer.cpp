@@ -6,6 +6,10 @@
 #include "platform/base/console.h"
 
 namespace ZAvedureve {
+
+using platform::DestroyImmediate;
+using platform::RunGuarded;
+
 namespace {
 
 class WaitingList {

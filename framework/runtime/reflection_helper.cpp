@@ -5,6 +5,13 @@
 #include "framework/core/s_log.h"
 
 namespace ZAvedureve::ReflectionHelper {
+
+using platform::ArgumentError;
+using platform::DataMember;
+using platform::Member;
+using platform::Method;
+using platform::TypeGetter;
+
 namespace {
 
 using detail::Arguments;

@@ -11,6 +11,12 @@
 
 namespace ZAvedureve {
 
+using platform::DataMember;
+using platform::Instance;
+using platform::Type;
+using platform::TypeOf;
+using platform::Value;
+
 /// Which members a look-up finds: it needs one of the first two and one of the last two.
 enum class MemberFlags { Instance = 1, Static = 2, Public = 4, NonPublic = 8 };
 

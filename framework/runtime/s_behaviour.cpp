@@ -3,6 +3,10 @@
 #include "platform/math/random.h"
 
 namespace ZAvedureve {
+
+namespace Random = platform::Random;
+using platform::NextFrame;
+
 namespace {
 
 Fiber AfterOneFrame(std::function<void()> action) {

@@ -13,6 +13,15 @@
 
 namespace ZAvedureve {
 
+using platform::Engine;
+using platform::Fiber;
+using platform::FiberHandle;
+using platform::Quaternion;
+using platform::RectTransform;
+using platform::ScriptComponent;
+using platform::TypeBuilder;
+using platform::Vector3;
+
 /// The base of the framework's and the app's components. Frame thread only.
 class SBehaviour : public ScriptComponent {
  public:

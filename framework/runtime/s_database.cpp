@@ -5,6 +5,15 @@
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve {
+
+using platform::AsText;
+using platform::InvalidCastError;
+using platform::InvalidOperationError;
+using platform::JsonIgnore;
+using platform::Scenes;
+using platform::TypeKind;
+using platform::TypeOf;
+
 namespace {
 
 SharedRef<SDatabase> current;

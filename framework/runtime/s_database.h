@@ -10,6 +10,11 @@
 
 namespace ZAvedureve {
 
+using platform::DataMember;
+using platform::Json;
+using platform::Type;
+using platform::TypeBuilder;
+
 /// A record of a table. Its `Describe` names this as an Interface.
 class SDatabaseInfo {
  public:

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/math/quaternion.h"
 
 /// Angles are in degrees.
 namespace ZAvedureve::SMath {
+
+using platform::Quaternion;
+using platform::Vector3;
 
 /// The Euler angles, each from 0 up to 360, of the turn that leads from one rotation to the other.
 inline Vector3 SubtractAngles(Vector3 from, Vector3 to) {

@@ -2,12 +2,14 @@
 
 #include <concepts>
 
-#include "framework/core/prelude.h"
 #include "platform/math/random.h"
 #include "platform/math/vector.h"
 
 /// Random values up to `to`: an int never reaches it, a float and each axis of a vector may.
 namespace ZAvedureve::SRandom {
+
+namespace Random = platform::Random;
+using platform::Vector3;
 
 template <class T>
 concept Drawable = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, Vector3>;

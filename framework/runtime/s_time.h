@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/time.h"
 
 namespace ZAvedureve::STime {

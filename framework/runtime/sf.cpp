@@ -4,6 +4,10 @@
 #include "platform/scene/engine.h"
 
 namespace ZAvedureve {
+
+using platform::Engine;
+using platform::Transform;
+
 namespace {
 
 struct HiddenRoot {

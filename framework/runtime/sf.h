@@ -1,9 +1,11 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/transform.h"
 
 namespace ZAvedureve::SF {
+
+using platform::Ref;
+using platform::Transform;
 
 /// The root under which the framework puts objects of its own. It is kept across scene loads, and
 /// made whenever there is none. Frame thread only.

@@ -2,10 +2,11 @@
 
 #include <mutex>
 
-#include "framework/core/prelude.h"
 #include "platform/scene/ref.h"
 
 namespace ZAvedureve {
+
+using platform::RefBase;
 
 /// Where a class keeps its current instance: the frame thread writes it, any thread may read it.
 template <class T>

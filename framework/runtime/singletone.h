@@ -10,6 +10,10 @@
 
 namespace ZAvedureve {
 
+using platform::Keep;
+using platform::SceneObject;
+using platform::Scenes;
+
 enum class SingletoneOption : std::int32_t {
   None = 0,
   Initialized = 1,

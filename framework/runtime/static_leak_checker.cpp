@@ -4,6 +4,12 @@
 #include "framework/runtime/inspector_marks.h"
 
 namespace ZAvedureve {
+
+using platform::DataMember;
+using platform::Instance;
+using platform::RegisteredTypes;
+using platform::TypeKind;
+
 namespace {
 
 std::map<std::string, Instance> PublicStaticFields() {

@@ -8,6 +8,9 @@
 
 namespace ZAvedureve {
 
+using platform::TypeBuilder;
+using platform::Value;
+
 /// Finds the public static fields of registered types that have come to hold another object. It
 /// outlives scene loads.
 class StaticLeakChecker : public SBehaviour {

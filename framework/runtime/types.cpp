@@ -14,6 +14,10 @@
 
 namespace ZAvedureve {
 
+using platform::RegisterDeviceTypes;
+using platform::RegisterTypes;
+using platform::RegisterUiTypes;
+
 void RegisterRuntimeTypes() {
   RegisterUiTypes();
   RegisterDeviceTypes();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/time.h"
 
 namespace ZAvedureve {
+
+using platform::Time;
 
 /// Lets something happen at most once in an interval of scaled time. Frame thread only.
 class UpdateTimeChecker {

@@ -4,6 +4,10 @@
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve::TweenAction {
+
+using platform::SceneMember;
+using platform::ShortTypeName;
+
 namespace {
 
 std::string TargetText(const Ref<EngineObject>& target) {

@@ -12,6 +12,12 @@
 
 namespace ZAvedureve {
 
+using platform::EngineObject;
+using platform::Format;
+using platform::LiveMemo;
+using platform::Ref;
+using platform::RefBase;
+
 class STweenState;
 
 namespace TweenAction {

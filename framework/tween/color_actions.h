@@ -11,6 +11,16 @@
 
 namespace ZAvedureve::TweenAction {
 
+using platform::CanvasGroup;
+using platform::CheckedIndex;
+using platform::Color;
+using platform::Color32;
+using platform::Graphic;
+using platform::Material;
+using platform::Mesh;
+using platform::ToColor;
+using platform::ToColor32;
+
 using GraphicColor = TweenProperty<&Graphic::GetColor, &Graphic::SetColor>;
 using MaterialColor = TweenProperty<&Material::color>;
 using GroupAlpha = TweenProperty<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>;

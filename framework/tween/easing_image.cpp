@@ -7,6 +7,14 @@
 #include "platform/scene/engine.h"
 
 namespace ZAvedureve::EasingImage {
+
+using platform::Clamp;
+using platform::Engine;
+using platform::MakeAsset;
+using platform::NullReferenceError;
+using platform::TextureFormat;
+using platform::Truncate;
+
 namespace {
 
 struct Previews {

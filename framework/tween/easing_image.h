@@ -8,6 +8,10 @@
 /// Preview pictures of easing curves. Frame thread only.
 namespace ZAvedureve::EasingImage {
 
+using platform::Color;
+using platform::Ref;
+using platform::Texture2D;
+
 inline constexpr int width = 100, height = 100;
 /// The rows left below the value 0 and above the value 1, for curves that overshoot.
 inline constexpr int limitPixel = 20;

@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "framework/core/prelude.h"
 #include "platform/base/numeric.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
@@ -14,6 +13,15 @@
 // How each type of value gets from its start to its end.
 
 namespace ZAvedureve::TweenAction {
+
+using platform::Bounds;
+using platform::Color;
+using platform::FloatTuple;
+using platform::Lerp;
+using platform::Number;
+using platform::Rect;
+using platform::RectOffset;
+using platform::Truncate;
 
 /// Numbers and vectors follow an easing that overshoots; all other values stop at their ends.
 template <class T>

@@ -3,10 +3,12 @@
 #include <concepts>
 #include <type_traits>
 
-#include "framework/core/prelude.h"
 #include "platform/scene/engine_object.h"
 
 namespace ZAvedureve {
+
+using platform::EngineObject;
+using platform::Ref;
 
 /// Stands for one object of any class, or for none, only to be compared. An engine object keeps its
 /// identity after its destruction; any other is known by its address.

@@ -3,6 +3,11 @@
 #include "framework/tween/tween_engine.h"
 
 namespace ZAvedureve::STween {
+
+using platform::InvalidCastError;
+using platform::ScopeExit;
+using platform::ShortTypeName;
+
 namespace {
 
 STweenState& Run(BaseTweenAction& action, float scaledDuration) {

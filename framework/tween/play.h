@@ -12,6 +12,10 @@
 
 namespace ZAvedureve::STween {
 
+using platform::Error;
+using platform::Ref;
+using platform::RefBase;
+
 /// A tween's target is null or destroyed.
 struct STweenException : Error {
   explicit STweenException(const std::string& message) : Error(message) {}

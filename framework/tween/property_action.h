@@ -7,6 +7,8 @@
 
 namespace ZAvedureve::TweenAction {
 
+using platform::Ref;
+
 /// Drives the whole value.
 template <class Property>
 class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,

@@ -5,6 +5,10 @@
 #include "platform/math/scalar.h"
 
 namespace ZAvedureve {
+
+using platform::Clamp01;
+using platform::kPi;
+
 namespace {
 
 float linear(float t) { return t; }

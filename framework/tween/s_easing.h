@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/core/prelude.h"
 #include "platform/base/enum_names.h"
 
 namespace ZAvedureve {
+
+using platform::ConsecutiveNames;
 
 /// `animationCurve` stands for a tween's own curve, and is linear without one.
 enum class SEasingType : std::int32_t {

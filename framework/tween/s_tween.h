@@ -12,6 +12,9 @@
 /// start, stop and find any tween. Frame thread only.
 namespace ZAvedureve::STween {
 
+using platform::Ref;
+using platform::SceneObject;
+
 /// A duration that ends in the frame after a tween's first step.
 inline constexpr float NextFrame = 1e-7f;
 

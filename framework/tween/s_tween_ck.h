@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "framework/core/prelude.h"
-
 namespace ZAvedureve {
 
 class STweenState;

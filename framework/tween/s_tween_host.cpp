@@ -6,6 +6,9 @@
 
 namespace ZAvedureve {
 
+using platform::Inactive;
+using platform::Scenes;
+
 void STweenHost::Install() {
   Ref<STweenHost> host = Scenes::FindFirst<STweenHost>(Inactive::Include);
   if (!host) host = SceneObject::Create("~STween")->AddComponent<STweenHost>();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/script_component.h"
 
 namespace ZAvedureve {
+
+using platform::ScriptComponent;
 
 /// The component that runs the tween engine's two passes.
 class STweenHost final : public ScriptComponent {

@@ -5,6 +5,9 @@
 #include "framework/tween/tween_engine.h"
 
 namespace ZAvedureve {
+
+using platform::NextFrame;
+
 namespace {
 
 std::atomic<int> generateID = 0;

@@ -19,6 +19,13 @@
 
 namespace ZAvedureve {
 
+using platform::Behaviour;
+using platform::Curve;
+using platform::Fiber;
+using platform::NullReferenceError;
+using platform::Ref;
+using platform::SceneObject;
+
 /// One tween. The engine owns every state and reuses it once its tween has ended: configure it
 /// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
 /// only.

@@ -8,6 +8,14 @@
 
 namespace ZAvedureve::TweenAction {
 
+using platform::Axis;
+using platform::Clamp01;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector2;
+using platform::Vector3;
+
 using Position = TweenProperty<&Transform::Position, &Transform::SetPosition>;
 using LocalPosition = TweenProperty<&Transform::LocalPosition, &Transform::SetLocalPosition>;
 using LocalScale = TweenProperty<&Transform::LocalScale, &Transform::SetLocalScale>;

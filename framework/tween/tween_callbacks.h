@@ -4,10 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "framework/core/prelude.h"
 #include "platform/scene/engine_object.h"
 
 namespace ZAvedureve {
+
+using platform::Ref;
 
 class STweenState;
 

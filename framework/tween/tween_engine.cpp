@@ -10,6 +10,12 @@
 
 namespace ZAvedureve {
 
+using platform::Clamp01;
+using platform::Engine;
+using platform::Error;
+using platform::ScopeExit;
+using platform::Time;
+
 using TweenAction::ActionClass;
 
 TweenEngine::TweenEngine() {

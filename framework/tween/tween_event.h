@@ -7,11 +7,14 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/core/prelude.h"
 #include "platform/base/event.h"
 #include "platform/base/scope_exit.h"
 
 namespace ZAvedureve {
+
+using platform::Event;
+using platform::ScopeExit;
+using platform::Subscription;
 
 template <class Signature>
 class TweenEvent;

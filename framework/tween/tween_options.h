@@ -16,6 +16,11 @@
 
 namespace ZAvedureve {
 
+using platform::ConsecutiveNames;
+using platform::Curve;
+using platform::EngineObject;
+using platform::Ref;
+
 /// `Clamp` repeats from the start, `PingPong` there and back.
 enum class SLoopType : std::uint8_t { Once, Clamp, PingPong };
 

@@ -3,8 +3,6 @@
 #include <functional>
 #include <type_traits>
 
-#include "framework/core/prelude.h"
-
 namespace ZAvedureve {
 namespace descriptor {
 

@@ -5,6 +5,8 @@
 
 namespace ZAvedureve {
 
+using platform::RegisterTypes;
+
 void RegisterTweenTypes() {
   RegisterRuntimeTypes();
   RegisterTypes<STweenHost>();

@@ -12,6 +12,15 @@
 
 namespace ZAvedureve::TweenAction {
 
+using platform::Bounds;
+using platform::Color;
+using platform::Quaternion;
+using platform::Rect;
+using platform::RectOffset;
+using platform::Vector2;
+using platform::Vector3;
+using platform::Vector4;
+
 /// Passes every step's value on, except that an int is passed on only at first and when it changes.
 template <class Setter, class T>
 class SetterAction : public ComponentAction<Setter, T> {

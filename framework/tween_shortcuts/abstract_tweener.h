@@ -11,6 +11,10 @@
 
 namespace ZAvedureve {
 
+using platform::Curve;
+using platform::SceneEvent;
+using platform::SceneObject;
+
 /// Holds the settings of one tween of its own scene object. It plays when it is enabled, and stops
 /// when it is disabled or destroyed.
 class AbstractTweener : public SBehaviour, public ITweenComplete, public ITweenCancel {

@@ -1,6 +1,10 @@
 #include "framework/tween_shortcuts/color_shortcuts.h"
 
 namespace ZAvedureve::shortcut {
+
+using platform::CanvasGroup;
+using platform::Graphic;
+
 namespace {
 
 template <class T>

@@ -5,6 +5,16 @@
 #include "platform/graphics/renderer.h"
 
 namespace ZAvedureve {
+
+using platform::Color;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshFilter;
+using platform::Ref;
+using platform::Renderer;
+using platform::SceneObject;
+using platform::Transform;
+
 namespace shortcut {
 
 /// The component's own copy; null when the component is not live.

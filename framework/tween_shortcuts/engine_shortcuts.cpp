@@ -2,6 +2,8 @@
 
 namespace ZAvedureve {
 
+using platform::Shader;
+
 void STweenMaterialExtension::_changeFloatProp(const FloatProperty& property, float value) {
   property.a->SetFloat(property.b, value);
 }

@@ -14,6 +14,20 @@
 
 namespace ZAvedureve {
 
+using platform::AudioSource;
+using platform::BoxCollider;
+using platform::Camera;
+using platform::CapsuleCollider;
+using platform::Color;
+using platform::Light;
+using platform::Material;
+using platform::Ref;
+using platform::Rigidbody;
+using platform::ShaderPropertyId;
+using platform::SphereCollider;
+using platform::TextMesh;
+using platform::WheelCollider;
+
 namespace STweenColliderExtension {
 
 inline constexpr Changer<&BoxCollider::center> _changeCenter;

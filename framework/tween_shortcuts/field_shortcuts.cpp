@@ -2,6 +2,11 @@
 
 namespace ZAvedureve::shortcut {
 
+using platform::DataMember;
+using platform::DestroyedObjectError;
+using platform::MemberNotFoundError;
+using platform::Type;
+
 Instance MemberOwner::Get() const {
   if (engineObject_.IsDestroyed()) throw DestroyedObjectError("The member's owner is destroyed");
   return instance_;

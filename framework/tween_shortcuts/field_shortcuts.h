@@ -8,6 +8,20 @@
 #include "framework/tween_shortcuts/shortcut.h"
 
 namespace ZAvedureve {
+
+using platform::Bounds;
+using platform::Color;
+using platform::DataMember;
+using platform::EngineObject;
+using platform::Instance;
+using platform::Quaternion;
+using platform::Rect;
+using platform::RectOffset;
+using platform::Ref;
+using platform::Vector2;
+using platform::Vector3;
+using platform::Vector4;
+
 namespace shortcut {
 
 /// An object of a described class: an engine object, or any other, which its tween then co-owns.

@@ -7,6 +7,15 @@
 // The families are classes, because they are made from one template.
 
 namespace ZAvedureve {
+
+using platform::Color;
+using platform::Component;
+using platform::RectTransform;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Transform;
+using platform::Vector3;
+
 namespace shortcut {
 
 /// Raises NullReferenceError or DestroyedObjectError, where STween would raise its own error.

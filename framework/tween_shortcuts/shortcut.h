@@ -15,6 +15,9 @@
 // Both return what STween::Play returns. These templates are what shortcuts are declared with.
 
 namespace ZAvedureve {
+
+using platform::Ref;
+
 namespace shortcut {
 
 /// One name for several shortcuts, which differ in their targets or their values.

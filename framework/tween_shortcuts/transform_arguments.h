@@ -2,12 +2,18 @@
 
 #include <concepts>
 
-#include "framework/core/prelude.h"
 #include "platform/scene/rect_transform.h"
 
 // What the transform shortcuts accept as targets and as values.
 
 namespace ZAvedureve::shortcut {
+
+using platform::Quaternion;
+using platform::RectTransform;
+using platform::Ref;
+using platform::SceneMember;
+using platform::Transform;
+using platform::Vector3;
 
 /// A transform, or a scene object or another component for its transform: null when that is not
 /// live.

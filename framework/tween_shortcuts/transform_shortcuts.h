@@ -5,6 +5,9 @@
 #include "framework/tween_shortcuts/transform_arguments.h"
 
 namespace ZAvedureve {
+
+using platform::Vector3;
+
 namespace shortcut {
 
 template <class Action, class Argument = typename Action::Variable>

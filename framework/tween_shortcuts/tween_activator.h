@@ -7,6 +7,9 @@
 
 namespace ZAvedureve {
 
+using platform::Ref;
+using platform::SceneObject;
+
 /// A delegater that switches a scene object on or off when the tween completes.
 struct TweenActivator final : ITweenComplete {
   TweenActivator(Ref<SceneObject> obj, bool active) : obj(std::move(obj)), active(active) {}

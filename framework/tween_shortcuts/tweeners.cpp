@@ -6,6 +6,9 @@
 
 namespace ZAvedureve {
 
+using platform::Canvas;
+using platform::Inactive;
+
 void AlphaTweener::Play() {
   STweenState* const tween = Create(STween::alpha, _from, _to);
   if (!tween) {

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Color;
+
 /// A tweener between two values of one type.
 template <class T>
 class ValueTweener : public AbstractTweener {

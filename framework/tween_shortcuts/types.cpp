@@ -5,6 +5,8 @@
 
 namespace ZAvedureve {
 
+using platform::RegisterTypes;
+
 void RegisterTweenShortcutTypes() {
   RegisterTweenTypes();
   RegisterTypes<AlphaTweener, ColorTweener, MoveAnchoredPositionTweener, MoveLocalTweener,

@@ -15,6 +15,18 @@
 
 namespace ZAvedureve {
 
+using platform::ColorBlock;
+using platform::Dropdown;
+using platform::HorizontalOrVerticalLayoutGroup;
+using platform::InputField;
+using platform::RawImage;
+using platform::RectTransform;
+using platform::Scrollbar;
+using platform::ScrollRect;
+using platform::Selectable;
+using platform::Slider;
+using platform::Text;
+
 namespace STweenTextExtension {
 
 inline constexpr Changer<&Text::LineSpacing, &Text::SetLineSpacing> _changeTextLineSpacing;

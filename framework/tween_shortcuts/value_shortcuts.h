@@ -8,6 +8,16 @@
 #include "framework/tween_shortcuts/shortcut.h"
 
 namespace ZAvedureve {
+
+using platform::Bounds;
+using platform::Color;
+using platform::Quaternion;
+using platform::Rect;
+using platform::RectOffset;
+using platform::Vector2;
+using platform::Vector3;
+using platform::Vector4;
+
 namespace shortcut {
 
 /// A Ref, a shared_ptr or a pointer. What a plain pointer points at must outlive the tween. An

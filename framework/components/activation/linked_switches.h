@@ -8,6 +8,8 @@
 
 namespace ZAvedureve {
 
+using platform::SceneObject;
+
 /// Switches some objects on and others off when it is enabled, and the reverse when it is disabled.
 class ActiveDelegation : public SBehaviour {
  public:

@@ -5,6 +5,9 @@
 
 namespace ZAvedureve {
 
+using platform::Destroy;
+using platform::Keep;
+
 void SceneObjectHelper::Describe(TypeBuilder<SceneObjectHelper>& type) {
   type.Base<SBehaviour>()
       .Method("ToggleActive", &SceneObjectHelper::ToggleActive)

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Transform;
+
 /// Operations on its object, for events to call.
 class SceneObjectHelper : public SBehaviour {
  public:

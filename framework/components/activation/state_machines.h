@@ -1,10 +1,12 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/scene_object.h"
 
 namespace ZAvedureve {
+
+using platform::AnimationStateBehaviour;
+using platform::Animator;
 
 /// Acts when its state has played through or is left, and when the state machine is left.
 class StateEndBehaviour : public AnimationStateBehaviour {

@@ -8,6 +8,9 @@
 
 namespace ZAvedureve {
 
+using platform::SceneEvent;
+using platform::SceneObject;
+
 // Delays are in seconds of scaled time.
 
 /// Raises events at the points of its life. Disabling it drops those that are still delayed.

@@ -12,6 +12,20 @@
 
 namespace ZAvedureve {
 
+using platform::DestroyImmediate;
+using platform::Inactive;
+using platform::MakeAsset;
+using platform::NextFrame;
+using platform::NotImplementedError;
+using platform::RenderMode;
+using platform::ScopeExit;
+using platform::Shader;
+using platform::ToVector2;
+using platform::TransformKind;
+using platform::Transient;
+using platform::Truncate;
+using platform::Vector2;
+
 namespace {
 
 Ref<Camera> NewOffScreenCamera(Ref<RenderTarget> target) {

@@ -10,6 +10,17 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Canvas;
+using platform::Color;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshBuilder;
+using platform::MeshModifier;
+using platform::RenderTarget;
+using platform::SceneObject;
+using platform::Texture2D;
+
 /// Whenever the graphic on its object rebuilds its mesh, draws a copy of the object off-screen and
 /// has its outline in `tex` a frame later. The copy's pivot is put in the middle of the picture.
 class PerformedOutline : public SBehaviour, public MeshModifier {

@@ -5,6 +5,17 @@
 
 namespace ZAvedureve {
 
+using platform::Clamp;
+using platform::Color;
+using platform::kUnitRect;
+using platform::MakeAsset;
+using platform::Mesh;
+using platform::NonPublic;
+using platform::Rect;
+using platform::Saved;
+using platform::ToColor32;
+using platform::Truncate;
+
 void QuadFiller::Describe(TypeBuilder<QuadFiller>& type) {
   using Self = QuadFiller;
   type.Base<SBehaviour>()

@@ -7,6 +7,11 @@
 
 namespace ZAvedureve {
 
+using platform::Clamp01;
+using platform::FillMethod;
+using platform::MeshBuilder;
+using platform::MeshFilter;
+
 /// Gives the mesh filter on its object a unit quad that is shown in part, as a filled image is.
 /// The mesh follows a change in the late pass.
 class QuadFiller : public SBehaviour {

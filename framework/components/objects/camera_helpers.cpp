@@ -8,6 +8,13 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Canvas;
+using platform::Destroy;
+using platform::Keep;
+using platform::NextFrame;
+using platform::RenderMode;
+
 void CameraDispatcher::Describe(TypeBuilder<CameraDispatcher>& type) {
   type.Base<SBehaviour>()
       .Field("localPosition", &CameraDispatcher::localPosition)

@@ -5,6 +5,12 @@
 
 namespace ZAvedureve {
 
+using platform::Graphic;
+using platform::MakeAsset;
+using platform::Material;
+using platform::Renderer;
+using platform::Shader;
+
 void AwakeColor::Describe(TypeBuilder<AwakeColor>& type) {
   type.Base<SBehaviour>().Field("color", &AwakeColor::color);
 }

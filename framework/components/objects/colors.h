@@ -5,6 +5,8 @@
 
 namespace ZAvedureve {
 
+using platform::Color;
+
 /// Colours the graphic on its object at creation.
 class AwakeColor : public SBehaviour {
  public:

@@ -5,6 +5,8 @@
 
 namespace ZAvedureve {
 
+using platform::Color;
+
 // Only an editor and its build step act on these. In the application they do nothing.
 
 /// Marks its object to be removed when the scene is built or, unless `buildOnly`, played.

@@ -7,6 +7,8 @@
 
 namespace ZAvedureve {
 
+using platform::Time;
+
 void Spinner::Describe(TypeBuilder<Spinner>& type) {
   type.Base<ScriptComponent>()
       .Field("axis", &Spinner::axis)

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::ScriptComponent;
+
 /// The settings of a component that turns its object in the late pass, on scaled time.
 class Spinner : public ScriptComponent {
  public:

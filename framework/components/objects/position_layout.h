@@ -3,12 +3,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "platform/base/enum_names.h"
 #include "platform/scene/script_component.h"
 #include "platform/scene/transform.h"
 
 namespace ZAvedureve {
+
+using platform::EnumNames;
+using platform::Ref;
+using platform::ScriptComponent;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector3;
 
 enum class PositionLayoutType : std::uint8_t { None = 0, X = 1, Y = 2, Z = 4 };
 

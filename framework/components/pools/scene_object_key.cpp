@@ -5,6 +5,8 @@
 
 namespace ZAvedureve {
 
+using platform::Destroy;
+
 void SceneObjectKey::Describe(TypeBuilder<SceneObjectKey>& type) {
   using Self = SceneObjectKey;
   type.Base<SBehaviour>()

@@ -9,6 +9,8 @@
 
 namespace ZAvedureve {
 
+using platform::SceneEvent;
+
 class SceneObjectKeyPool;
 struct SceneObjectKeyTemplate;
 

@@ -7,6 +7,9 @@
 
 namespace ZAvedureve {
 
+using platform::Keep;
+using platform::Transient;
+
 namespace {
 
 /// Passes over those that were destroyed while they were idle; null when none is left.

@@ -9,6 +9,9 @@
 
 namespace ZAvedureve {
 
+using platform::SceneObject;
+using platform::Transform;
+
 struct SceneObjectKeyTemplate {
   static void Describe(TypeBuilder<SceneObjectKeyTemplate>& type);
 

@@ -6,6 +6,8 @@
 
 namespace ZAvedureve {
 
+using platform::Keep;
+
 void SceneObjectPool::Describe(TypeBuilder<SceneObjectPool>& type) {
   type.Base<SBehaviour>()
       .Field("original", &SceneObjectPool::original)

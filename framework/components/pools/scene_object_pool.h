@@ -7,6 +7,8 @@
 
 namespace ZAvedureve {
 
+using platform::SceneObject;
+
 /// A last-in, first-out pool of clones of one object. It sends them the messages "OnPoolTake", with
 /// itself, and "OnPoolRelease".
 class SceneObjectPool : public SBehaviour {

@@ -9,6 +9,12 @@
 
 namespace ZAvedureve {
 
+using platform::Graphic;
+using platform::ScopedSubscription;
+using platform::Scrollbar;
+using platform::ScrollRect;
+using platform::Vector2;
+
 /// Keeps scrollbars in step with the scroll view on its object, and pins a bar at 1 while the
 /// content fits.
 class ListScrollbarExtension : public SBehaviour {

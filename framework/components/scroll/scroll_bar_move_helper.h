@@ -8,6 +8,11 @@
 
 namespace ZAvedureve {
 
+using platform::PointerEvent;
+using platform::PressHandler;
+using platform::Scrollbar;
+using platform::ScrollRect;
+
 /// Moves the scrollbar on its object by steps, for an up and a down button.
 class ScrollBarMoveHelper : public SBehaviour, public PressHandler {
  public:

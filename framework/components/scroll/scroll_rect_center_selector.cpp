@@ -8,6 +8,11 @@
 
 namespace ZAvedureve {
 
+using platform::Clamp;
+using platform::Layout;
+using platform::Transform;
+using platform::Truncate;
+
 void ScrollRectCenterSelector::Describe(TypeBuilder<ScrollRectCenterSelector>& type) {
   using Self = ScrollRectCenterSelector;
   type.Base<SBehaviour>()

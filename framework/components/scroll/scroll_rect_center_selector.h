@@ -8,6 +8,14 @@
 
 namespace ZAvedureve {
 
+using platform::Axis;
+using platform::DragEndHandler;
+using platform::HorizontalOrVerticalLayoutGroup;
+using platform::PointerEvent;
+using platform::ScopedSubscription;
+using platform::ScrollRect;
+using platform::Vector2;
+
 /// Sizes the items of a one-axis list and pads its ends, so that every item can stand in the middle
 /// of the viewport. On the scroll view's object it also stops the list where a drag ends.
 class ScrollRectCenterSelector : public SBehaviour, public DragEndHandler {

@@ -6,6 +6,11 @@
 
 namespace ZAvedureve {
 
+using platform::SceneObject;
+using platform::ScopeExit;
+using platform::ScriptComponent;
+using platform::Time;
+
 void AbsTracker::Describe(TypeBuilder<AbsTracker>& type) {
   type.Base<SBehaviour>()
       .Interface<ITracker>()

@@ -6,6 +6,8 @@
 
 namespace ZAvedureve {
 
+using platform::FloatTuple;
+
 class ITracker {
  public:
   virtual ~ITracker() = default;

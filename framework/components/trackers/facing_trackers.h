@@ -5,6 +5,9 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Transform;
+
 // Those that face a camera do nothing while there is no main one, even with a target of their own.
 
 /// Points its forward axis away from the main camera.

@@ -6,6 +6,8 @@
 
 namespace ZAvedureve {
 
+using platform::Axis;
+
 namespace {
 
 /// On each axis `tracked` where the flag is set, else `other`.

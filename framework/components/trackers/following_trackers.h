@@ -5,6 +5,10 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Transform;
+using platform::Vector2;
+
 class PositionTracker : public AbsTracker {
  public:
   static void Describe(TypeBuilder<PositionTracker>& type);

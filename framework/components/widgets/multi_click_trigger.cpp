@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Time;
+
 void MultiClickTrigger::Describe(TypeBuilder<MultiClickTrigger>& type) {
   type.Base<SBehaviour>()
       .Field("interactable", &MultiClickTrigger::interactable)

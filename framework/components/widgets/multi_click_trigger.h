@@ -6,6 +6,10 @@
 
 namespace ZAvedureve {
 
+using platform::ClickHandler;
+using platform::PointerEvent;
+using platform::SceneEvent;
+
 /// Raises an event for clicks that come within half a second, of scaled time, of the first.
 class MultiClickTrigger : public SBehaviour, public ClickHandler {
  public:

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace ZAvedureve {
+
+using platform::Camera;
+using platform::Graphic;
+using platform::HitFilter;
+using platform::MeshBuilder;
+using platform::Ref;
+using platform::Vector2;
 
 /// Catches the pointer in its rectangle and draws nothing.
 class RectDummy : public Graphic, public HitFilter {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "framework/tween/s_easing.h"
 #include "framework/tween/s_tween_ck.h"
 #include "platform/scene/script_component.h"
@@ -8,6 +7,15 @@
 #include "platform/ui/pointer_handlers.h"
 
 namespace ZAvedureve {
+
+using platform::ClickHandler;
+using platform::PointerEvent;
+using platform::PressHandler;
+using platform::Ref;
+using platform::ScriptComponent;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector3;
 
 /// Gives a button a short pop in scale, also while game time stands still.
 class ScaleButton : public ScriptComponent, public PressHandler, public ClickHandler {

@@ -8,6 +8,11 @@
 
 namespace ZAvedureve {
 
+using platform::SceneEvent;
+using platform::SceneObject;
+using platform::ScopedSubscription;
+using platform::Toggle;
+
 /// Shows one list of objects while the toggle on its object is on, and another while it is off.
 class ToggleHelper : public SBehaviour {
  public:

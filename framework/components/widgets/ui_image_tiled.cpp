@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::RawImage;
+
 void UIImageTiled::Describe(TypeBuilder<UIImageTiled>& type) {
   type.Base<SBehaviour>().Field("offset", &UIImageTiled::offset).Field("size", &UIImageTiled::size);
 }

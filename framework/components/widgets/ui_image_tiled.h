@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::Vector2;
+
 /// On validation, and only then, makes the texture of the raw image on its object repeat.
 class UIImageTiled : public SBehaviour {
  public:

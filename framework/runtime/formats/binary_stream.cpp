@@ -7,6 +7,11 @@
 #include <ostream>
 
 namespace ZAvedureve {
+
+using platform::CheckedIndex;
+using platform::FormatError;
+using platform::OverflowError;
+
 namespace {
 
 using Word = std::array<char, sizeof(std::uint64_t)>;

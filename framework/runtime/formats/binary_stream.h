@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/formats/text_encoding.h"
 #include "platform/base/error.h"
 
 namespace ZAvedureve {
+
+using platform::IoError;
 
 struct EndOfStreamError : IoError {
   using IoError::IoError;

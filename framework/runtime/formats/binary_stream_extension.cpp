@@ -10,6 +10,9 @@
 // The readers rely on a braced list being evaluated from left to right.
 
 namespace ZAvedureve::BinaryStreamExtension {
+
+using platform::Truncate;
+
 namespace {
 
 /// One component within a 32-bit word.

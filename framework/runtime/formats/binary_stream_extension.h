@@ -13,6 +13,13 @@
 /// Values in little-endian layouts, each writer beside its reader.
 namespace ZAvedureve::BinaryStreamExtension {
 
+using platform::Bounds;
+using platform::Color32;
+using platform::Quaternion;
+using platform::Rect;
+using platform::Vector2;
+using platform::Vector3;
+
 /// One byte; any but 0 reads as true.
 void WriteB(BinaryWriter& writer, bool value);
 bool ReadB(BinaryReader& reader);

@@ -8,6 +8,15 @@
 #include "platform/base/text.h"
 
 namespace ZAvedureve::FileHelper {
+
+using platform::ArgumentError;
+using platform::FileNotFoundError;
+using platform::IoError;
+using platform::MoveToPool;
+using platform::ReadFile;
+using platform::ReplaceAll;
+using platform::ThrowLastFileError;
+
 namespace {
 
 namespace fs = std::filesystem;

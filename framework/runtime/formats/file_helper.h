@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/formats/bytes.h"
 #include "framework/runtime/formats/text_encoding.h"
 #include "platform/base/file.h"
@@ -15,6 +14,8 @@
 /// Whole-file operations. They raise IoError, which for a missing file is a FileNotFoundError.
 /// With `folderCheck`, the folders that lead to a file are made first. Any thread.
 namespace ZAvedureve::FileHelper {
+
+using platform::Task;
 
 /// Other readers and writers are not locked out.
 std::ifstream OpenRead(const std::filesystem::path& path);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 
 namespace ZAvedureve::HexString {
+
+using platform::CheckedIndex;
+using platform::Format;
+
 namespace {
 
 constexpr std::size_t kColumns = 16;

@@ -1,9 +1,11 @@
 #include "framework/runtime/formats/number_helper.h"
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 
 namespace ZAvedureve::NumberHelper {
+
+using platform::ToText;
+
 namespace {
 
 float InUnits(std::int64_t size, std::int64_t unit) {

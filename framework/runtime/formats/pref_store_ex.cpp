@@ -8,6 +8,15 @@
 // The numbers are in the invariant culture, as a decimal comma would be taken for a separator.
 
 namespace ZAvedureve::PrefStoreEx {
+
+using platform::CheckedIndex;
+using platform::Culture;
+using platform::Format;
+using platform::PreferenceStore;
+using platform::Service;
+using platform::Split;
+using platform::TryParse;
+
 namespace {
 
 PreferenceStore& Store() { return Service<PreferenceStore>::Get(); }

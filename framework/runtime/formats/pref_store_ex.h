@@ -2,11 +2,13 @@
 
 #include <string_view>
 
-#include "framework/core/prelude.h"
 #include "platform/math/quaternion.h"
 
 /// Vectors and rotations in the preference store, as their components joined by commas.
 namespace ZAvedureve::PrefStoreEx {
+
+using platform::Quaternion;
+using platform::Vector3;
 
 /// A missing or empty text gives `fallback`. A component that is no number reads as 0; too few
 /// raise OutOfRangeError. A rotation is not normalised.

@@ -11,6 +11,15 @@
 #include "platform/base/parse.h"
 
 namespace ZAvedureve {
+
+using platform::DateTime;
+using platform::FileExists;
+using platform::FormatError;
+using platform::IoError;
+using platform::KeyNotFoundError;
+using platform::Number;
+using platform::TryParse;
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\f", kSeparators = "=:";

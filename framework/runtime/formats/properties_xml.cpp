@@ -10,6 +10,12 @@
 #include "platform/base/format.h"
 
 namespace ZAvedureve {
+
+namespace utf8 = platform::utf8;
+using platform::Format;
+using platform::FormatError;
+using platform::ReadFile;
+
 namespace {
 
 struct CharacterRange {

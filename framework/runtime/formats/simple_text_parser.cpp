@@ -5,6 +5,9 @@
 
 namespace ZAvedureve {
 
+using platform::FileExists;
+using platform::ReplaceAll;
+
 std::vector<SimpleTextParser::Row> SimpleTextParser::ReadRows(const std::filesystem::path& path,
                                                               TextEncoding encoding) {
   if (!FileExists(path)) return {};

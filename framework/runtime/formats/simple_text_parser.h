@@ -6,13 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/formats/ordered_map.h"
 #include "framework/runtime/formats/text_encoding.h"
 #include "platform/base/format.h"
 #include "platform/base/parse.h"
 
 namespace ZAvedureve {
+
+using platform::ArgumentError;
+using platform::Format;
+using platform::Number;
+using platform::Parse;
 
 /// A dictionary as a text file: a key, a tab and a value on each line, and "#" before a comment.
 /// Nothing is escaped. Numbers are in the device's culture.

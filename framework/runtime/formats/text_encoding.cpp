@@ -2,10 +2,12 @@
 
 #include <bit>
 
-#include "framework/core/prelude.h"
 #include "platform/base/utf8.h"
 
 namespace ZAvedureve {
+
+namespace utf8 = platform::utf8;
+
 namespace {
 
 using namespace std::string_view_literals;

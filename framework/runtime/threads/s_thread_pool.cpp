@@ -4,12 +4,15 @@
 #include <optional>
 #include <thread>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/threads/thread_name.h"
 #include "platform/base/console.h"
 #include "platform/base/format.h"
 
 namespace ZAvedureve::ThreadPool {
+
+using platform::ArgumentError;
+using platform::Format;
+using platform::RunGuarded;
 
 struct SThreadPool::Worker {
   static inline std::atomic<int> lastId = 1;

@@ -10,6 +10,9 @@
 #include "platform/base/console.h"
 
 namespace ZAvedureve {
+
+using platform::RunGuarded;
+
 namespace {
 
 constexpr int kLowestPriority = 19;

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <thread>
 
-#include "framework/core/prelude.h"
 #include "platform/base/clock.h"
 #include "platform/base/event.h"
 
 namespace ZAvedureve {
+
+using platform::Clock;
+using platform::Duration;
+using platform::Event;
 
 /// A watchdog that notices when the frame loop has stopped calling Update. Its thread ends at the
 /// first time-out, or with the watchdog.

@@ -3,11 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/formats/bytes.h"
 #include "platform/base/error.h"
 
 namespace ZAvedureve {
+
+using platform::CheckedIndex;
+using platform::NullReferenceError;
 
 /// Stands for a byte array, which it shares. Without one, its operations raise NullReferenceError.
 struct ByteBinary {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/reflect/type.h"
 
 namespace ZAvedureve {
+
+using platform::TypeBuilder;
 
 /// A layer mask as a component's setting.
 struct LayerTarget {

@@ -5,12 +5,21 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 #include "platform/base/numeric.h"
 #include "platform/math/vector.h"
 
 namespace ZAvedureve {
+
+using platform::Dot;
+using platform::Format;
+using platform::Integer;
+using platform::Length;
+using platform::Number;
+using platform::OutOfRangeError;
+using platform::ToText;
+using platform::Truncate;
+using platform::Vector3;
 
 /// Three components, each a `Stored` that counts steps of 1 / `StepsPerUnit`. Fractions of a step
 /// are cut off, and a value beyond the range wraps.

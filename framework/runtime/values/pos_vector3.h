@@ -1,9 +1,13 @@
 #pragma once
 
-#include "framework/core/prelude.h"
 #include "platform/scene/transform.h"
 
 namespace ZAvedureve {
+
+using platform::Ref;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector3;
 
 /// A position that is fixed, or that follows a transform for as long as that is live.
 struct PosVector3 {

@@ -7,6 +7,15 @@
 #include "platform/base/parse.h"
 
 namespace ZAvedureve::Web {
+
+using platform::Format;
+using platform::FormatError;
+using platform::HttpHeader;
+using platform::IoError;
+using platform::Split;
+using platform::Trim;
+using platform::TryParse;
+
 namespace {
 
 class LineReader {

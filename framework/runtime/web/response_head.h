@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/web/s_http_status_code.h"
 #include "framework/runtime/web/tcp_connection.h"
 #include "platform/net/http_message.h"
 
 namespace ZAvedureve::Web {
+
+using platform::HttpHeaders;
 
 /// What an answer says ahead of its body.
 struct ResponseHead {

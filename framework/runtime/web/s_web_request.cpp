@@ -8,6 +8,11 @@
 
 namespace ZAvedureve::Web {
 
+using platform::InvalidOperationError;
+using platform::NextFrame;
+using platform::RequireOneLine;
+using platform::ScopeExit;
+
 /// What a request shares with the work items and fibers that may outlive it.
 struct SWebRequest::Link {
   /// Held for a transfer and its callback, which may itself dispose of or destroy the request.

@@ -8,13 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/prelude.h"
 #include "framework/runtime/formats/bytes.h"
 #include "framework/runtime/web/response_head.h"
 #include "platform/base/fiber.h"
 #include "platform/base/uri.h"
 
 namespace ZAvedureve::Web {
+
+using platform::Fiber;
+using platform::HttpHeaders;
+using platform::Uri;
 
 /// A minimal HTTP/1.1 client: no encryption, no request body, and only answers of known length.
 ///

@@ -7,6 +7,12 @@
 #include "platform/base/format.h"
 
 namespace ZAvedureve::Web {
+
+using platform::ErrorText;
+using platform::IoError;
+using platform::NotSupportedError;
+using platform::ThrowLastFileError;
+
 namespace {
 
 constexpr std::string_view kTag = "SWebRequest";

@@ -8,11 +8,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "framework/core/prelude.h"
 #include "platform/base/format.h"
 #include "platform/base/scope_exit.h"
 
 namespace ZAvedureve::Web {
+
+using platform::Format;
+using platform::IoError;
+using platform::ScopeExit;
+using platform::ToText;
+
 namespace {
 
 constexpr std::chrono::milliseconds kPollPeriod(10);

@@ -5,6 +5,12 @@
 #include "platform/scene/animator.h"
 
 namespace ZAvedureve {
+
+using platform::Animator;
+using platform::Behaviour;
+using platform::SceneEvent;
+using platform::ScopedSubscription;
+
 namespace {
 
 using ActivationTest = tests::KitTest;

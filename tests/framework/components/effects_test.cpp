@@ -7,6 +7,19 @@
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve {
+
+using platform::Color32;
+using platform::DrawList;
+using platform::FillMethod;
+using platform::Graphic;
+using platform::NotImplementedError;
+using platform::RenderDevice;
+using platform::Scenes;
+using platform::ServiceScope;
+using platform::Text;
+using platform::Vector2;
+using platform::Vector2Int;
+
 namespace {
 
 using Corvelle::TextOffset;

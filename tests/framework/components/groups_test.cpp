@@ -6,6 +6,10 @@
 #include "tests/support/engine_test.h"
 
 namespace ZAvedureve {
+
+using platform::OutOfRangeError;
+using platform::TransformKind;
+
 namespace {
 
 using testing::ElementsAre;

@@ -5,6 +5,15 @@
 #include "platform/ui/graphic.h"
 
 namespace ZAvedureve {
+
+using platform::Camera;
+using platform::Canvas;
+using platform::Color;
+using platform::Graphic;
+using platform::Quaternion;
+using platform::Renderer;
+using platform::Shader;
+
 namespace {
 
 using testing::ElementsAre;

@@ -4,6 +4,12 @@
 #include "platform/scene/clone.h"
 
 namespace ZAvedureve {
+
+using platform::DestroyImmediate;
+using platform::RegisterTypes;
+using platform::SceneMember;
+using platform::ScopedSubscription;
+
 namespace {
 
 using testing::ElementsAre;

@@ -5,6 +5,9 @@
 #include "tests/support/pointer.h"
 
 namespace ZAvedureve {
+
+using platform::Color;
+
 namespace {
 
 using testing::ElementsAre;

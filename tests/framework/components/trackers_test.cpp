@@ -3,6 +3,10 @@
 #include "kit_test.h"
 
 namespace ZAvedureve {
+
+using platform::SceneObject;
+using platform::TransformKind;
+
 namespace {
 
 using tests::Near;

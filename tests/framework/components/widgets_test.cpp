@@ -9,6 +9,11 @@
 #include "tests/support/pointer.h"
 
 namespace ZAvedureve {
+
+using platform::RawImage;
+using platform::Rect;
+using platform::Time;
+
 namespace {
 
 using WidgetsTest = tests::KitTest;

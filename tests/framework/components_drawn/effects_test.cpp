@@ -5,6 +5,11 @@
 #include "tests/window/window_test.h"
 
 namespace ZAvedureve {
+
+using platform::Color32;
+using platform::RawImage;
+using platform::Rect;
+
 namespace {
 
 using testing::Not;

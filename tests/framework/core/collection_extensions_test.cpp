@@ -10,6 +10,17 @@
 #include "tests/support/log_capture.h"
 
 namespace ZAvedureve {
+
+using platform::ArgumentError;
+using platform::Contains;
+using platform::Error;
+using platform::Max;
+using platform::Min;
+using platform::OutOfRangeError;
+using platform::Quaternion;
+using platform::Vector2;
+using platform::Vector3;
+
 namespace {
 
 using namespace std::string_literals;

@@ -9,6 +9,17 @@
 #include "tests/support/log_capture.h"
 
 namespace ZAvedureve {
+
+using platform::Console;
+using platform::FormatError;
+using platform::IoError;
+using platform::LineKind;
+using platform::SceneObject;
+using platform::ScopedSubscription;
+using platform::Transform;
+using platform::TypeOf;
+using platform::Vector2;
+
 namespace {
 
 using testing::ElementsAre;

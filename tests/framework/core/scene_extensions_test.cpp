@@ -16,6 +16,30 @@
 #include "tests/support/near.h"
 
 namespace ZAvedureve {
+
+using platform::Behaviour;
+using platform::CanvasGroup;
+using platform::Cloth;
+using platform::Color32;
+using platform::DecodePicture;
+using platform::DetailGroup;
+using platform::DrawList;
+using platform::FiberHandle;
+using platform::HideFlags;
+using platform::MakeAsset;
+using platform::MeshFilter;
+using platform::MeshRenderer;
+using platform::OutOfRangeError;
+using platform::RenderDevice;
+using platform::Renderer;
+using platform::RenderTargetFormat;
+using platform::ScriptComponent;
+using platform::ServiceScope;
+using platform::Text;
+using platform::TextureFormat;
+using platform::Time;
+using platform::TransformKind;
+
 namespace {
 
 using testing::ElementsAre;

@@ -12,6 +12,15 @@
 #include "tests/support/near.h"
 
 namespace ZAvedureve {
+
+namespace Random = platform::Random;
+using platform::ArgumentError;
+using platform::FormatArgument;
+using platform::FormatError;
+using platform::Matrix4x4;
+using platform::OutOfRangeError;
+using platform::Vector2;
+
 namespace {
 
 using testing::ElementsAre;

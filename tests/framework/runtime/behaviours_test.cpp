@@ -10,6 +10,13 @@
 #include "tests/support/near.h"
 
 namespace ZAvedureve {
+
+using platform::DestroyImmediate;
+using platform::IoError;
+using platform::NextFrame;
+using platform::SceneMember;
+using platform::Scenes;
+
 namespace {
 
 using testing::ElementsAre;

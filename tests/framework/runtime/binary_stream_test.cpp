@@ -8,6 +8,11 @@
 #include "tests/support/near.h"
 
 namespace ZAvedureve::BinaryStreamExtension {
+
+using platform::Format;
+using platform::FormatError;
+using platform::Trim;
+
 namespace {
 
 using namespace std::string_literals;

@@ -10,6 +10,14 @@
 #include "tests/support/engine_test.h"
 
 namespace ZAvedureve {
+
+using platform::HideFlags;
+using platform::Scenes;
+using platform::ScopedSubscription;
+using platform::ServiceScope;
+using platform::Unescape;
+using platform::UrlOpener;
+
 namespace {
 
 using testing::ElementsAre;

@@ -9,6 +9,15 @@
 #include "tests/support/engine_test.h"
 
 namespace ZAvedureve {
+
+using platform::DestroyImmediate;
+using platform::InvalidOperationError;
+using platform::IoError;
+using platform::SceneObject;
+using platform::Scenes;
+using platform::TimedWait;
+using platform::Transform;
+
 namespace {
 
 using namespace std::chrono_literals;

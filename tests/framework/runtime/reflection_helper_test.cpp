@@ -12,6 +12,17 @@
 #include "tests/support/near.h"
 
 namespace ZAvedureve {
+
+namespace Random = platform::Random;
+using platform::Engine;
+using platform::IoError;
+using platform::Max;
+using platform::Min;
+using platform::NonPublic;
+using platform::RegisterTypes;
+using platform::TypeBuilder;
+using platform::Vector3;
+
 namespace {
 
 using namespace ReflectionHelper;

@@ -6,6 +6,16 @@
 #include "tests/support/engine_test.h"
 
 namespace ZAvedureve {
+
+using platform::Error;
+using platform::JsonError;
+using platform::JsonIgnore;
+using platform::NonPublic;
+using platform::ParseJson;
+using platform::Saved;
+using platform::SceneObject;
+using platform::TypeOf;
+
 namespace {
 
 using testing::ElementsAre;

@@ -13,6 +13,17 @@
 #include "tests/support/wait_until.h"
 
 namespace ZAvedureve {
+
+using platform::Culture;
+using platform::FileNotFoundError;
+using platform::FormatError;
+using platform::IoError;
+using platform::KeyNotFoundError;
+using platform::OverflowError;
+using platform::ReadFile;
+using platform::ServiceScope;
+using platform::Split;
+
 namespace {
 
 using namespace std::string_literals;

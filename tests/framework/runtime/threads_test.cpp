@@ -15,6 +15,15 @@
 #include "tests/support/wait_until.h"
 
 namespace ZAvedureve {
+
+using platform::Clock;
+using platform::IoError;
+using platform::ManualClock;
+using platform::NonPublic;
+using platform::RegisterTypes;
+using platform::SceneObject;
+using platform::ScopeExit;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -16,6 +16,12 @@
 #include "tests/support/engine_test.h"
 
 namespace ZAvedureve {
+
+using platform::Culture;
+using platform::MemoryPreferenceStore;
+using platform::PreferenceStore;
+using platform::ServiceScope;
+
 namespace {
 
 constexpr Culture kDecimalComma{.decimalSeparator = ',', .groupSeparator = '.'};

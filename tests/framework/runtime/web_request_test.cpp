@@ -13,6 +13,13 @@
 #include "tests/support/wait_until.h"
 
 namespace ZAvedureve::Web {
+
+using platform::ArgumentError;
+using platform::FiberHandle;
+using platform::InvalidOperationError;
+using platform::ReadFile;
+using platform::ScriptComponent;
+
 namespace {
 
 using namespace testing;

@@ -6,6 +6,14 @@
 #include "tween_fixture.h"
 
 namespace tests {
+
+using platform::Color32;
+using platform::Error;
+using platform::InvalidCastError;
+using platform::MakeAsset;
+using platform::OutOfRangeError;
+using platform::TransformKind;
+
 namespace {
 
 using TweenActionTest = TweenFixture;

@@ -2,6 +2,11 @@
 #include "tween_fixture.h"
 
 namespace tests {
+
+using platform::DestroyImmediate;
+using platform::Texture2D;
+using platform::ToColor32;
+
 namespace {
 
 using EasingTest = TweenFixture;

@@ -5,6 +5,12 @@
 #include "tween_fixture.h"
 
 namespace tests {
+
+using platform::Engine;
+using platform::Error;
+using platform::Scenes;
+using platform::Time;
+
 namespace {
 
 using TweenEngineTest = TweenFixture;

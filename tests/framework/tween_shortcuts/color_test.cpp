@@ -4,6 +4,15 @@
 #include "tests/support/near.h"
 
 namespace tests {
+
+using platform::CanvasGroup;
+using platform::Color32;
+using platform::Image;
+using platform::MakeAsset;
+using platform::MeshRenderer;
+using platform::ToColor;
+using platform::TransformKind;
+
 namespace {
 
 using namespace ZAvedureve;

@@ -5,6 +5,18 @@
 #include "tests/support/engine_test.h"
 
 namespace tests {
+
+using platform::Button;
+using platform::MakeAsset;
+using platform::Quaternion;
+using platform::Rect;
+using platform::RectOffset;
+using platform::Shader;
+using platform::TransformKind;
+using platform::Vector2;
+using platform::Vector3;
+using platform::VerticalLayoutGroup;
+
 namespace {
 
 using namespace ZAvedureve;

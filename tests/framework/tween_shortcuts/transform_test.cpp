@@ -5,6 +5,13 @@
 #include "tests/support/near.h"
 
 namespace tests {
+
+using platform::Image;
+using platform::Quaternion;
+using platform::ShortTypeName;
+using platform::TransformKind;
+using platform::Vector2;
+
 namespace {
 
 using namespace ZAvedureve;

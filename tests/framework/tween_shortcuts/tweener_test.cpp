@@ -10,6 +10,11 @@
 #include "tests/support/near.h"
 
 namespace tests {
+
+using platform::DestroyImmediate;
+using platform::Image;
+using platform::Time;
+
 namespace {
 
 using namespace ZAvedureve;

@@ -7,6 +7,15 @@
 #include "tests/support/log_capture.h"
 
 namespace tests {
+
+using platform::Component;
+using platform::Destroy;
+using platform::InvalidCastError;
+using platform::Light;
+using platform::MemberNotFoundError;
+using platform::NonPublic;
+using platform::TypeBuilder;
+
 namespace {
 
 using namespace ZAvedureve;

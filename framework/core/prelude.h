@@ -1,9 +1,0 @@
-#pragma once
-
-namespace platform {}
-
-namespace ZAvedureve {
-
-using namespace platform;
-
-}  // namespace ZAvedureve
