@@ -53,7 +53,9 @@ class ActiveDelegator : public SBehaviour {
 
 namespace Corvelle {
 
-using namespace platform;
+using platform::Behaviour;
+using platform::Ref;
+using platform::TypeBuilder;
 
 /// Enables and disables other behaviours along with itself.
 class EnableWith : public ZAvedureve::SBehaviour {

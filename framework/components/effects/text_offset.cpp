@@ -8,6 +8,19 @@
 
 namespace Corvelle {
 
+using platform::Clamp01;
+using platform::Color32;
+using platform::Fiber;
+using platform::MeshBuilder;
+using platform::MeshEffect;
+using platform::NextFrame;
+using platform::NonPublic;
+using platform::Saved;
+using platform::ScopeExit;
+using platform::Time;
+using platform::TypeBuilder;
+using platform::Vertex;
+
 namespace {
 
 constexpr int kVerticesPerCharacter = 4;

@@ -5,7 +5,12 @@
 
 namespace Corvelle {
 
-using namespace platform;
+using platform::Fiber;
+using platform::MeshBuilder;
+using platform::MeshEffect;
+using platform::Ref;
+using platform::Text;
+using platform::TypeBuilder;
 
 /// Shows only a window of the characters of the text on its object. A range that grows from 0 to 1
 /// looks like typing.
