@@ -80,6 +80,16 @@ STweenState& STweenState::Loop(SLoopType type, int count) {
   return Store(_loopCount, count);
 }
 
+STweenState& STweenState::Check(Ref<SceneObject> object) {
+  hasCheck_ = true;
+  return Store(_checkSceneObject, std::move(object));
+}
+
+STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
+  hasCheck_ = true;
+  return Store(_checkBehaviour, std::move(behaviour));
+}
+
 STweenState& STweenState::Ease(std::optional<Curve> curve) {
   _easeCurve = std::move(curve);
   return Ease(SEasingType::animationCurve);
@@ -244,6 +254,7 @@ void STweenState::DropReferences() {
   SetOnCancel(nullptr).SetDelegater({}).SetRef({}).Ease(EaseFunction());
   _checkBehaviour = nullptr;
   _checkSceneObject = nullptr;
+  hasCheck_ = false;
   hearsUpdates_.store(false, std::memory_order_relaxed);
 }
 

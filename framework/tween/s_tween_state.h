@@ -60,12 +60,8 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
 
   /// The tween is cancelled when a step finds the object inactive or the behaviour disabled. One
   /// that has been destroyed cancels nothing.
-  STweenState& Check(Ref<SceneObject> object) {
-    return Store(_checkSceneObject, std::move(object));
-  }
-  STweenState& Check(Ref<Behaviour> behaviour) {
-    return Store(_checkBehaviour, std::move(behaviour));
-  }
+  STweenState& Check(Ref<SceneObject> object);
+  STweenState& Check(Ref<Behaviour> behaviour);
   bool EnableSceneObject() const { return _checkSceneObject->IsActiveInHierarchy(); }
   bool EnableBehaviour() const { return _checkBehaviour->IsEnabled(); }
 
@@ -166,9 +162,6 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   float _duration = 0;
   float _easePow = 1;
   SEasingType _easeType = SEasingType::linear;
-  /// What Check set, or none. Either may be cleared or set here too.
-  Ref<Behaviour> _checkBehaviour;
-  Ref<SceneObject> _checkSceneObject;
   /// Stepped by the late pass in place of the per-frame one.
   bool _lateUpdate = false;
 
@@ -177,7 +170,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
 
   float startTime_ = 0;
   // As bits, so that a step tests several of them at once.
-  bool initialized_ : 1 = false, started_ : 1 = false, paused_ : 1 = false;
+  bool initialized_ : 1 = false, started_ : 1 = false, paused_ : 1 = false, hasCheck_ : 1 = false;
   bool forward_ : 1 = true, hasEaseFunction_ : 1 = false;
   bool completed_ = false, isProcessing_ = false;
   std::atomic<bool> hearsUpdates_ = false;
@@ -186,6 +179,10 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
 
  public:
   bool _unscaledTime = false, _easeReverse = false;
+  /// What Check set, or none; one cleared here counts as none. Set them through Check, which also
+  /// tells the step to test them, so that a tween without checks spares its step reading them.
+  Ref<Behaviour> _checkBehaviour;
+  Ref<SceneObject> _checkSceneObject;
 
   bool _beginApply = false;
   bool _isDummy = false;

@@ -66,10 +66,6 @@ float TweenEngine::EasedValue(const STweenState& state, float progress) {
   return mirrored ? 1 - value : value;
 }
 
-bool TweenEngine::HasChecks(const STweenState& state) {
-  return !state._checkBehaviour.IsNull() || !state._checkSceneObject.IsNull();
-}
-
 bool TweenEngine::PassesChecks(const STweenState& state) {
   return (!state._checkBehaviour || state.EnableBehaviour()) &&
          (!state._checkSceneObject || state.EnableSceneObject());
@@ -81,7 +77,7 @@ bool TweenEngine::Step(STweenState& state, float now) {
   const STweenCK key = state;
   if (!state.initialized_) state.Prepare(now);
   if (key.IsPlaying() && !state.started_) state.ExecuteOnStart();
-  if (key.IsPlaying() && HasChecks(state) && !PassesChecks(state)) Stop(state, false);
+  if (key.IsPlaying() && state.hasCheck_ && !PassesChecks(state)) Stop(state, false);
   if (!key.IsPlaying()) return true;
 
   const float progress =
@@ -92,7 +88,7 @@ bool TweenEngine::Step(STweenState& state, float now) {
 }
 
 inline bool TweenEngine::TryPlainStep(STweenState& state, float now) {
-  const bool plain = state.initialized_ && state.started_ && !state.paused_ && !HasChecks(state) &&
+  const bool plain = state.initialized_ && state.started_ && !state.paused_ && !state.hasCheck_ &&
                      state.forward_ && !state.hasEaseFunction_ &&
                      !state.hearsUpdates_.load(std::memory_order_relaxed) &&
                      state._easeType != SEasingType::animationCurve && state._easePow == 1 &&

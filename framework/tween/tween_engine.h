@@ -84,7 +84,6 @@ class TweenEngine {
   /// The short way through the commonest step: in the middle of a forward leg, with a built-in
   /// easing and nobody to tell. False, and nothing is done, for any other.
   static bool TryPlainStep(STweenState& state, float now);
-  static bool HasChecks(const STweenState& state);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
   void CancelAfterError(STweenState& state);

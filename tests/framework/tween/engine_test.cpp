@@ -106,14 +106,13 @@ TEST_F(TweenEngineTest, AnInactiveCheckObjectCancelsButADestroyedOneDoesNot) {
   Named("a").Check(hidden).SetOnCancel(Note("A"));
   Named("b").Check(script).SetOnCancel(Note("B"));
   Named("c").Check(gone);
-  Named("d").Check(hidden)._checkSceneObject = nullptr;
-  Named("e").SetOnCancel(Note("E"))._checkBehaviour = script;
-  EXPECT_EQ(NotesOfFrame(), "abcde");
+  Named("d").SetOnCancel(Note("D")).Check(hidden)._checkSceneObject = nullptr;
+  EXPECT_EQ(NotesOfFrame(), "abcd");
 
   hidden->SetActive(false);
   script->SetEnabled(false);
   DestroyImmediate(gone);
-  EXPECT_EQ(NotesOfFrame(), "ABcdE");
+  EXPECT_EQ(NotesOfFrame(), "ABcd");
 }
 
 TEST_F(TweenEngineTest, ATweenStartedInAPassJoinsItUnlessTheLastOneStartedIt) {
