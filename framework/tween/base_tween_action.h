@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -23,6 +25,20 @@ class STweenState;
 namespace TweenAction {
 
 class BaseTweenAction;
+
+/// What a step needs of an action whose steps write an engine object and run no user code: a copy
+/// of its values and target, and the function that writes them, so that a pass can step the tween
+/// without reading the action first.
+struct PlainWrite {
+  using Function = void (*)(const PlainWrite& write, float eased);
+
+  /// Null when the action must be stepped through its Update.
+  Function function = nullptr;
+  BaseTweenAction* action = nullptr;
+  void* target = nullptr;
+  /// The start value and the difference, as the function reads them.
+  alignas(float) std::array<std::byte, 24> values{};
+};
 
 /// Names a class of actions, and makes them for its pool.
 struct ActionClass {
@@ -52,18 +68,16 @@ class BaseTweenAction {
   /// Lets go of the target, and of whatever else an idle action would keep alive.
   virtual void Reset() {}
   virtual void SetArgument(const std::any& /*argument*/) {}
+  /// What a step may write in place of calling Update, until the action is changed; none by
+  /// default, and none while the target is not live.
+  virtual PlainWrite Plain() { return {}; }
 
   STweenState* _state = nullptr;
   /// Null unless a pool made it.
   const ActionClass* _type = nullptr;
 
-  /// The object that a step writes, or null; only ever prefetched, as it may be out of date.
-  const void* StepTarget() const { return stepTarget_; }
-
  protected:
   BaseTweenAction() = default;
-
-  const void* stepTarget_ = nullptr;
 };
 
 template <class T>
@@ -129,10 +143,7 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
   }
   void Reset() override { SetComponent(nullptr); }
 
-  void SetComponent(Subject target) {
-    _target = std::move(target);
-    if constexpr (std::derived_from<Subject, RefBase>) this->stepTarget_ = _target.Get();
-  }
+  void SetComponent(Subject target) { _target = std::move(target); }
 
   Subject _target;
 
@@ -168,5 +179,6 @@ class IUpdateVariableAlways {
 }  // namespace TweenAction
 
 using TweenAction::BaseTweenAction;
+using TweenAction::PlainWrite;
 
 }  // namespace ZAvedureve

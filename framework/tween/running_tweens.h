@@ -1,102 +1,100 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
+#include "framework/tween/s_easing.h"
 #include "framework/tween/s_tween_state.h"
 
 namespace ZAvedureve {
 
 /// The running tweens in the order of their start, which callbacks may change under any number of
-/// walks.
+/// walks. Beside the list, an array holds them in the same order with what a plain step reads, so
+/// that a pass reads it front to back however the states and actions lie in memory.
 class RunningTweens {
  public:
+  /// A running tween, or a gap where one has stopped since the last walk began.
+  struct Entry {
+    STweenState* state = nullptr;
+    /// Set while the tween can be stepped from the entry alone: its leg runs from `start` for
+    /// `duration` seconds, eased by `ease`, as long as no engine object has died and no tween has
+    /// gained a listener since the two counts were taken. A step through the state sets it again.
+    SEasing::Function ease = nullptr;
+    float start = 0, duration = 0;
+    bool late = false, unscaled = false;
+    std::uint64_t deaths = 0, listenings = 0;
+    PlainWrite write;
+  };
+
   /// Visits once each tween that is still running at its turn. That includes those started on the
   /// way, unless the walk was at its last tween by then.
   class Walk {
    public:
-    explicit Walk(RunningTweens& tweens) : tweens_(tweens), next_(tweens.list_.First()) {
-      tweens_.walks_.push_back(this);
+    explicit Walk(RunningTweens& tweens) : tweens_(tweens) {
+      if (tweens_.walks_ == 0) tweens_.CloseGaps();
+      ++tweens_.walks_;
     }
-    ~Walk() { tweens_.walks_.pop_back(); }
+    ~Walk() { --tweens_.walks_; }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    /// Null at the end.
-    STweenState* Next() {
-      STweenState* const current = next_;
-      if (!current) return nullptr;
-      next_ = current->Next();
-      atLast_ = !next_;
-      tweens_.LookAhead(place_++, *current);
+    /// Null at the end. It lasts until a tween is added.
+    Entry* Next() {
+      if (atLast_ || !tweens_.SkipGaps(place_)) return nullptr;
+      Entry* const current = &tweens_.entries_[place_++];
+      atLast_ = !tweens_.SkipGaps(place_);
       return current;
     }
 
    private:
-    friend class RunningTweens;
-
     RunningTweens& tweens_;
-    STweenState* next_;
+    /// Where the next one is looked for.
     std::size_t place_ = 0;
     bool atLast_ = false;
   };
 
   const ObjectLinkedList<STweenState>& List() const { return list_; }
 
+  /// The entry of a running tween.
+  Entry& EntryOf(const STweenState& state) { return entries_[state.runningPlace_]; }
+
   void Add(STweenState& state) {
     list_.Add(state);
-    if (std::cmp_greater(list_.Count(), places_)) lastWalk_.resize(++places_ + kLead);
-    for (Walk* const walk : walks_) {
-      if (!walk->next_ && !walk->atLast_) walk->next_ = &state;
-    }
+    // Gaps are closed only between walks, which count places.
+    if (entries_.size() == entries_.capacity() && walks_ == 0) CloseGaps();
+    state.runningPlace_ = entries_.size();
+    entries_.push_back({&state});
   }
 
   void Remove(STweenState& state) {
-    for (Walk* const walk : walks_) {
-      if (walk->next_ == &state) walk->next_ = state.Next();
-    }
-    list_.Remove(state);
+    if (!list_.Remove(state)) return;
+    entries_[state.runningPlace_] = {};
+    hasGaps_ = true;
   }
 
  private:
-  /// Only ever prefetched, so it does no harm when it is out of date.
-  struct Visit {
-    const STweenState* state = nullptr;
-    std::uintptr_t action = 0;
-    /// Which the action writes, and which its address alone shows too late.
-    const void* target = nullptr;
-  };
-
-  static constexpr std::size_t kLead = 8, kCacheLine = 64;
-
-  /// A linked list shows its next element too late to fetch it in time. Its order hardly changes
-  /// from one walk to the next, though, so the last walk tells what will be needed soon.
-  void LookAhead(std::size_t place, const STweenState& state) {
-    if (place >= places_) [[unlikely]] {
-      return;
-    }
-    Visit* const visit = &lastWalk_[place];
-    const BaseTweenAction* const action = state._action;
-    *visit = {&state, reinterpret_cast<std::uintptr_t>(action),
-              action ? action->StepTarget() : nullptr};
-    __builtin_prefetch(visit[kLead].state);
-    Prefetch(visit[kLead].action);
-    Prefetch(visit[kLead].action + kCacheLine);
-    __builtin_prefetch(visit[kLead].target, 1);
+  /// Moves `place` to the next tween from there; false when there is none.
+  bool SkipGaps(std::size_t& place) const {
+    while (place < entries_.size() && !entries_[place].state) ++place;
+    return place < entries_.size();
   }
 
-  static void Prefetch(std::uintptr_t address) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): it may lie outside every object.
-    __builtin_prefetch(reinterpret_cast<const void*>(address));
+  void CloseGaps() {
+    if (!hasGaps_) return;
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.state; });
+    for (std::size_t place = 0; place < entries_.size(); ++place) {
+      entries_[place].state->runningPlace_ = place;
+    }
+    hasGaps_ = false;
   }
 
   ObjectLinkedList<STweenState> list_;
-  /// The most tweens that have run at once; `lastWalk_` is longer by the lead.
-  std::size_t places_ = 0;
-  std::vector<Visit> lastWalk_;
-  /// Those under way, the innermost last.
-  std::vector<Walk*> walks_;
+  std::vector<Entry> entries_;
+  bool hasGaps_ = false;
+  /// How many are under way, one inside another.
+  int walks_ = 0;
 };
 
 }  // namespace ZAvedureve

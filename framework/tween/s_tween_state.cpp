@@ -72,7 +72,7 @@ STweenState& STweenState::DontRelease(STweenReleasable kept) {
 
 STweenState& STweenState::UseLateUpdate() {
   TweenEngine::Current().ExpectLateTweens();
-  return Store(_lateUpdate, true);
+  return StoreStepOption(_lateUpdate, true);
 }
 
 STweenState& STweenState::Loop(SLoopType type, int count) {
@@ -81,12 +81,12 @@ STweenState& STweenState::Loop(SLoopType type, int count) {
 }
 
 STweenState& STweenState::Check(Ref<SceneObject> object) {
-  hasCheck_ = true;
+  StoreStepOption(hasCheck_, true);
   return Store(_checkSceneObject, std::move(object));
 }
 
 STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
-  hasCheck_ = true;
+  StoreStepOption(hasCheck_, true);
   return Store(_checkBehaviour, std::move(behaviour));
 }
 
@@ -96,7 +96,7 @@ STweenState& STweenState::Ease(std::optional<Curve> curve) {
 }
 
 STweenState& STweenState::Ease(EaseFunction function) {
-  hasEaseFunction_ = static_cast<bool>(function);
+  StoreStepOption(hasEaseFunction_, static_cast<bool>(function));
   return Store(extras_->ease, std::move(function));
 }
 
@@ -104,6 +104,7 @@ float STweenState::EvaluateEaseFunction(float ratio) const { return extras_->eas
 
 STweenState::Extras& STweenState::ExtrasForUpdates() {
   hearsUpdates_ = true;
+  listenings.fetch_add(1, std::memory_order_release);
   return *extras_;
 }
 
@@ -141,7 +142,7 @@ STweenState& STweenState::SetOnComplete(TweenObjectHandler handler, std::any arg
 }
 
 STweenState& STweenState::SetDelegater(TweenDelegater delegater) {
-  if (delegater.As<ITweenUpdate>()) hearsUpdates_ = true;
+  if (delegater.As<ITweenUpdate>()) ExtrasForUpdates();
   return Store(extras_->delegater, std::move(delegater));
 }
 
@@ -172,7 +173,7 @@ STweenState& STweenState::Set(TweenOptions options) {
 
 STweenState& STweenState::SetAction(BaseTweenAction& action) {
   action._state = this;
-  return Store(_action, &action);
+  return StoreStepOption(_action, &action);
 }
 
 STweenState& STweenState::SetActionUpdateVariableAlways(bool enable) {
@@ -251,7 +252,9 @@ void STweenState::DropReferences() {
     moment->Set(nullptr, nullptr, {});
   }
   extras_->goesOn.Replace(nullptr);
-  SetOnCancel(nullptr).SetDelegater({}).SetRef({}).Ease(EaseFunction());
+  SetOnCancel(nullptr).SetDelegater({}).SetRef({});
+  extras_->ease = nullptr;
+  hasEaseFunction_ = false;
   _checkBehaviour = nullptr;
   _checkSceneObject = nullptr;
   hasCheck_ = false;
@@ -266,6 +269,11 @@ void STweenState::ClearRunable() {
 void STweenState::Rewind() {
   initialized_ = started_ = completed_ = paused_ = false;
   forward_ = true;
+  CancelPlainSteps();
+}
+
+void STweenState::CancelPlainSteps() const {
+  if (parent()) TweenEngine::Current().CancelPlainSteps(*this);
 }
 
 void STweenState::ExecuteOnStart() {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,10 +47,10 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
 
   STweenState& UseLateUpdate();
   bool UsesLateUpdate() const { return _lateUpdate; }
-  STweenState& UseUnscaledTime() { return Store(_unscaledTime, true); }
+  STweenState& UseUnscaledTime() { return StoreStepOption(_unscaledTime, true); }
   /// Writes the start value at the first step, before the start callbacks.
   STweenState& BeginApplying() { return Store(_beginApply, true); }
-  STweenState& Duration(float seconds) { return Store(_duration, seconds); }
+  STweenState& Duration(float seconds) { return StoreStepOption(_duration, seconds); }
   /// Counts from the first step. Meanwhile the action gets the eased value of 0.
   STweenState& Delay(float seconds) { return Store(_delay, seconds); }
 
@@ -65,14 +66,14 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   bool EnableSceneObject() const { return _checkSceneObject->IsActiveInHierarchy(); }
   bool EnableBehaviour() const { return _checkBehaviour->IsEnabled(); }
 
-  STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
+  STweenState& Ease(SEasingType type) { return StoreStepOption(_easeType, type); }
   STweenState& Ease(std::optional<Curve> curve);
   /// Wins over the kind and the curve.
   STweenState& Ease(EaseFunction function);
   /// Back legs play 1 - ease(t) in place of ease(1 - t).
   STweenState& EaseReverse() { return Store(_easeReverse, true); }
   /// Raises the eased value to this power, unless that is 0.
-  STweenState& EasePow(float power) { return Store(_easePow, power); }
+  STweenState& EasePow(float power) { return StoreStepOption(_easePow, power); }
 
   // Each replaces all the handlers of its event. An empty argument stands for the STweenState*.
   STweenState& SetOnStart(TweenHandler handler) {
@@ -115,11 +116,13 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   template <class T>
   STweenState& From(const T& value) {
     if (auto* const action = ActionOn<T>()) action->SetFrom(value);
+    CancelPlainSteps();
     return *this;
   }
   template <class T>
   STweenState& To(const T& value) {
     if (auto* const action = ActionOn<T>()) action->SetTo(value);
+    CancelPlainSteps();
     return *this;
   }
 
@@ -153,8 +156,7 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   void ExecuteOnComplete();
   void ExecuteOnCancel();
 
-  // All that a plain step reads shares one cache line with the links: the fields up to
-  // `_easeReverse`.
+  // What a step reads comes first, close together.
   BaseTweenAction* _action = nullptr;
   /// Grows at each creation and each stop.
   std::uint32_t _playId = 0;
@@ -164,21 +166,26 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
   SEasingType _easeType = SEasingType::linear;
   /// Stepped by the late pass in place of the per-frame one.
   bool _lateUpdate = false;
+  bool _unscaledTime = false, _easeReverse = false;
 
  private:
   friend class TweenEngine;
+  friend class RunningTweens;
 
   float startTime_ = 0;
-  // As bits, so that a step tests several of them at once.
-  bool initialized_ : 1 = false, started_ : 1 = false, paused_ : 1 = false, hasCheck_ : 1 = false;
-  bool forward_ : 1 = true, hasEaseFunction_ : 1 = false;
+  bool initialized_ = false, started_ = false, paused_ = false, forward_ = true;
   bool completed_ = false, isProcessing_ = false;
+  /// Whether Check has set a check object, an ease function is set, or anyone hears each step.
+  bool hasCheck_ = false, hasEaseFunction_ = false;
   std::atomic<bool> hearsUpdates_ = false;
+  /// Grows whenever a tween gains someone who hears each of its steps, which any thread may add.
+  static inline std::atomic<std::uint64_t> listenings = 0;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;
+  /// Its place in the running array.
+  std::size_t runningPlace_ = 0;
 
  public:
-  bool _unscaledTime = false, _easeReverse = false;
   /// What Check set, or none; one cleared here counts as none. Set them through Check, which also
   /// tells the step to test them, so that a tween without checks spares its step reading them.
   Ref<Behaviour> _checkBehaviour;
@@ -204,6 +211,15 @@ class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
     field = std::move(value);
     return *this;
   }
+
+  /// Stores what a step reads: the next step of a running tween then goes through the state.
+  template <class T>
+  STweenState& StoreStepOption(T& field, T value) {
+    field = std::move(value);
+    CancelPlainSteps();
+    return *this;
+  }
+  void CancelPlainSteps() const;
 
   template <class T>
   TweenAction::VariableAction<T>* ActionOn() const {

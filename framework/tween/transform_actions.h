@@ -62,6 +62,8 @@ struct ActionScaleZ final : FieldAction<LocalScale, &Vector3::z> {};
 
 struct ActionRotate final : PropertyAction<Angles> {
   void Update(float ratio) override;
+  /// Its Update does more than write the value.
+  PlainWrite Plain() override { return {}; }
 };
 struct ActionRotateX final : FieldAction<Angles, &Vector3::x> {};
 struct ActionRotateY final : FieldAction<Angles, &Vector3::y> {};

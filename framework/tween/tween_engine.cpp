@@ -11,6 +11,7 @@
 namespace ZAvedureve {
 
 using platform::Clamp01;
+using platform::DeathCount;
 using platform::Engine;
 using platform::Error;
 using platform::ScopeExit;
@@ -74,31 +75,46 @@ bool TweenEngine::PassesChecks(const STweenState& state) {
 bool TweenEngine::Step(STweenState& state, float now) {
   if (state.paused_) return false;
   // Whatever the step calls may stop the tween, and the step ends there.
-  const STweenCK key = state;
-  if (!state.initialized_) state.Prepare(now);
-  if (key.IsPlaying() && !state.started_) state.ExecuteOnStart();
-  if (key.IsPlaying() && state.hasCheck_ && !PassesChecks(state)) Stop(state, false);
-  if (!key.IsPlaying()) return true;
+  const std::uint32_t playId = state._playId;
+  const auto ended = [&] { return state._playId != playId; };
+  if (!state.started_) [[unlikely]] {
+    if (!state.initialized_) state.Prepare(now);
+    if (!ended()) state.ExecuteOnStart();
+  }
+  if (state.hasCheck_ && !ended() && !PassesChecks(state)) Stop(state, false);
+  if (ended()) return true;
 
   const float progress =
       state._duration > 0 ? Clamp01((now - state.startTime_) / state._duration) : 1;
   state.Action().Update(EasedValue(state, progress));
-  if (key.IsPlaying() && state.hearsUpdates_ && !state.ExecuteOnUpdate()) key.Stop(true);
-  return !key.IsPlaying() || (progress == 1 && EndLeg(state, now));
+  if (state.hearsUpdates_ && !ended() && !state.ExecuteOnUpdate() && !ended()) Stop(state, true);
+  return ended() || (progress == 1 && EndLeg(state, now));
 }
 
-inline bool TweenEngine::TryPlainStep(STweenState& state, float now) {
-  const bool plain = state.initialized_ && state.started_ && !state.paused_ && !state.hasCheck_ &&
-                     state.forward_ && !state.hasEaseFunction_ &&
-                     !state.hearsUpdates_.load(std::memory_order_relaxed) &&
-                     state._easeType != SEasingType::animationCurve && state._easePow == 1 &&
-                     state._action;
-  const float elapsed = now - state.startTime_;
-  if (!(plain && elapsed >= 0 && elapsed < state._duration)) [[unlikely]] {
-    return false;
+void TweenEngine::PreparePlainSteps(STweenState& state) {
+  RunningTweens::Entry& entry = tweens_.EntryOf(state);
+  entry.ease = nullptr;
+  // Counted first: a death or a listener on the way leaves the entry out of date, never wrong.
+  entry.deaths = DeathCount();
+  entry.listenings = STweenState::listenings.load(std::memory_order_acquire);
+  const bool reachesUserCode = state.hasCheck_ || state.hearsUpdates_ || state.hasEaseFunction_;
+  const bool eased = state._easeType != SEasingType::animationCurve &&
+                     (state._easePow == 1 || state._easePow == 0);
+  if (!state.started_ || state.paused_ || !state.forward_ || reachesUserCode || !eased ||
+      !(state._duration > 0) || !state._action) {
+    return;
   }
-  state._action->Update(SEasing::Easing(state._easeType, elapsed / state._duration));
-  return true;
+  entry.write = state._action->Plain();
+  if (!entry.write.function) return;
+  entry.ease = SEasing::GetFunc(state._easeType);
+  entry.start = state.startTime_;
+  entry.duration = state._duration;
+  entry.late = state._lateUpdate;
+  entry.unscaled = state._unscaledTime;
+}
+
+void TweenEngine::CancelPlainSteps(const STweenState& state) {
+  if (Running().Contains(state)) tweens_.EntryOf(state).ease = nullptr;
 }
 
 bool TweenEngine::EndLeg(STweenState& state, float now) {
@@ -116,22 +132,32 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
+  const std::uint64_t deaths = DeathCount();
+  const std::uint64_t listenings = STweenState::listenings.load(std::memory_order_acquire);
   RunningTweens::Walk walk(tweens_);
-  while (STweenState* const state = walk.Next()) {
-    if (state->_lateUpdate != lateUpdate || state->isProcessing_ || state->completed_)
-        [[unlikely]] {
+  while (RunningTweens::Entry* const entry = walk.Next()) {
+    // Most steps are in the middle of a leg, where nobody is told and nothing can stop the tween.
+    if (entry->ease && entry->late == lateUpdate && entry->deaths == deaths &&
+        entry->listenings == listenings) {
+      const float elapsed = clocks[entry->unscaled] - entry->start;
+      const float progress = elapsed / entry->duration;
+      if (elapsed >= 0 && progress < 1) {
+        entry->write.function(entry->write, entry->ease(progress));
+        continue;
+      }
+    }
+
+    STweenState& state = *entry->state;
+    if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
       // A late flag set on the field, not through UseLateUpdate, is found here.
-      if (state->_lateUpdate) expectsLateTweens_ = true;
+      if (state._lateUpdate) expectsLateTweens_ = true;
       continue;
     }
-    const Processing processing(*state);
+    const Processing processing(state);
     try {
-      const float now = clocks[state->_unscaledTime];
-      if (!TryPlainStep(*state, now)) [[unlikely]] {
-        Step(*state, now);
-      }
+      if (!Step(state, clocks[state._unscaledTime])) PreparePlainSteps(state);
     } catch (...) {
-      CancelAfterError(*state);
+      CancelAfterError(state);
     }
   }
 }
@@ -144,6 +170,7 @@ void TweenEngine::CancelAfterError(STweenState& state) {
 bool TweenEngine::UpdateTween(STweenState& state) {
   if (state._isDummy || state.completed_) return false;
   const Processing processing(state);
+  CancelPlainSteps(state);
   return Step(state, ClockOf(state));
 }
 
@@ -159,6 +186,8 @@ void TweenEngine::Attach(STweenState& state) {
 void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
   if (state._isDummy || state.completed_ || !isSetUp_) return;
   const Processing processing(state);
+  // Its callbacks may start a pass, which must not step it.
+  CancelPlainSteps(state);
   const ScopeExit retire([&] {
     state.completed_ = true;
     tweens_.Remove(state);
@@ -174,12 +203,13 @@ void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
 
 void TweenEngine::StopAll(bool callOnComplete) {
   RunningTweens::Walk walk(tweens_);
-  while (STweenState* const state = walk.Next()) Stop(*state, callOnComplete);
+  while (RunningTweens::Entry* const entry = walk.Next()) Stop(*entry->state, callOnComplete);
 }
 
 void TweenEngine::Pause(STweenState& state) {
   state.pauseTime_ = ClockOf(state);
   state.paused_ = true;
+  Current().CancelPlainSteps(state);
 }
 
 void TweenEngine::Resume(STweenState& state) {
@@ -217,6 +247,8 @@ void TweenEngine::ReleaseState(STweenState& state) {
 
 void TweenEngine::ReleaseAction(BaseTweenAction& action) {
   if (!action._type) return;
+  // A tween that still runs, which is a caller's mistake, must not go on writing from a copy.
+  if (action._state) CancelPlainSteps(*action._state);
   action.Reset();
   PoolOf(*action._type).Release(&action);
 }

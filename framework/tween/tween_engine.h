@@ -58,6 +58,8 @@ class TweenEngine {
   void Attach(STweenState& state);
   void Stop(STweenState& state, bool callOnComplete);
   void StopAll(bool callOnComplete);
+  /// A running tween's next step goes through its state, which has changed.
+  void CancelPlainSteps(const STweenState& state);
   static void Pause(STweenState& state);
   static void Resume(STweenState& state);
 
@@ -81,9 +83,9 @@ class TweenEngine {
   /// These two are true when the tween has ended.
   bool Step(STweenState& state, float now);
   bool EndLeg(STweenState& state, float now);
-  /// The short way through the commonest step: in the middle of a forward leg, with a built-in
-  /// easing and nobody to tell. False, and nothing is done, for any other.
-  static bool TryPlainStep(STweenState& state, float now);
+  /// Lets the next steps of a running tween that is in the middle of a leg and tells nobody be
+  /// made from its entry, when its action allows it.
+  void PreparePlainSteps(STweenState& state);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
   void CancelAfterError(STweenState& state);

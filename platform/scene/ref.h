@@ -38,13 +38,17 @@ Anchor* AnchorOf(const EngineObject& object);
 
 }  // namespace detail
 
+/// How many engine objects have died so far. While it stands still, an object once found live is
+/// still live.
+inline std::uint64_t DeathCount() { return detail::Anchor::deaths.load(std::memory_order_relaxed); }
+
 /// Spares code that reaches the same object again and again the test of its ref, which reads one
 /// more cache line: it vouches for the object while no engine object at all has died since the
 /// object was last found live. One holder, on one thread.
 class LiveMemo {
  public:
   bool Vouches(const detail::Anchor* anchor) const {
-    return anchor == anchor_ && deaths_ == detail::Anchor::deaths.load(std::memory_order_relaxed);
+    return anchor == anchor_ && deaths_ == DeathCount();
   }
 
  private:

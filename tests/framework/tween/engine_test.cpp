@@ -216,6 +216,63 @@ TEST_F(TweenEngineTest, ATargetDestroyedBetweenStepsCancelsItsTween) {
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
 }
 
+// A move of a transform is stepped from the running array once it is under way, so what changes
+// its tween in the middle of a leg must reach that copy.
+TEST_F(TweenEngineTest, AMoveUnderWayFollowsEveryChangeAtItsNextStep) {
+  const auto cube = NewObject("Cube"), other = NewObject("Other");
+  const struct {
+    const char* name;
+    std::function<void(STweenState&)> change;
+    float x;
+  } cases[] = {
+      {"nothing", [](STweenState&) {}, 0.5},
+      {"duration", [](STweenState& s) { s.Duration(2); }, 0.25},
+      {"ease", [](STweenState& s) { s.EaseX2In(); }, 0.25},
+      {"power", [](STweenState& s) { s.EasePow(2); }, 0.25},
+      {"from",
+       [](STweenState& s) {
+         s.From(Vector3{-1, 0, 0});
+       },
+       0},
+      {"to",
+       [](STweenState& s) {
+         s.To(Vector3{2, 0, 0});
+       },
+       1},
+      {"replay", [](STweenState& s) { s.Replay(); }, 0},
+      {"pause", [](STweenState& s) { s.Pause(); }, 0.25},
+      {"ease function", [](STweenState& s) { s.Ease([](float t) { return 2 * t; }); }, 1},
+      {"update handler",
+       [&](STweenState& s) {
+         s.SetOnUpdate([&] { cube->GetTransform()->SetLocalPosition({9, 0, 0}); });
+       },
+       9},
+      {"another object dies", [&](STweenState&) { DestroyImmediate(other); }, 0.5},
+  };
+  for (const auto& [name, change, x] : cases) {
+    STweenState& tween = STween::Play<ActionMoveLocal>(cube->GetTransform(), {}, {1, 0, 0}, 1);
+    RunFrames(2, 0.25);
+    ASSERT_FLOAT_EQ(cube->GetTransform()->LocalPosition().x, 0.25f) << name;
+    change(tween);
+    RunFrame(0.25);
+    EXPECT_FLOAT_EQ(cube->GetTransform()->LocalPosition().x, x) << name;
+    STween::StopAll();
+  }
+}
+
+// Its completion handlers run while it is still in the running list.
+TEST_F(TweenEngineTest, AMoveStoppedUnderWayIsLeftOutOfAPassInItsHandlers) {
+  const Ref<Transform> cube = NewObject("Cube")->GetTransform();
+  STweenState& tween = STween::Play<ActionMoveLocal>(cube, {}, {1, 0, 0}, 1);
+  RunFrames(2, 0.25);
+  tween.SetOnComplete([cube] {
+    cube->SetLocalPosition({5, 0, 0});
+    STween::UpdateAll(false);
+  });
+  tween.Stop(true);
+  EXPECT_EQ(cube->LocalPosition(), Vector3(5, 0, 0));
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));
