@@ -1,8 +1,6 @@
 #pragma once
 
 #include <any>
-#include <array>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -11,6 +9,7 @@
 #include "framework/tween/interpolation.h"
 #include "platform/base/format.h"
 #include "platform/scene/engine_object.h"
+#include "platform/scene/transform.h"
 
 namespace ZAvedureve {
 
@@ -19,6 +18,8 @@ using platform::Format;
 using platform::LiveMemo;
 using platform::Ref;
 using platform::RefBase;
+using platform::Transform;
+using platform::Vector3;
 
 class STweenState;
 
@@ -26,18 +27,17 @@ namespace TweenAction {
 
 class BaseTweenAction;
 
-/// What a step needs of an action whose steps write an engine object and run no user code: a copy
-/// of its values and target, and the function that writes them, so that a pass can step the tween
-/// without reading the action first.
+/// What a step needs of an action whose steps move a transform and run no user code: a copy of its
+/// values and target, and the function that writes them, so that a pass can step the tween without
+/// reading the action first.
 struct PlainWrite {
   using Function = void (*)(const PlainWrite& write, float eased);
 
   /// Null when the action must be stepped through its Update.
   Function function = nullptr;
   BaseTweenAction* action = nullptr;
-  void* target = nullptr;
-  /// The start value and the difference, as the function reads them.
-  alignas(float) std::array<std::byte, 24> values{};
+  Transform* target = nullptr;
+  Vector3 from, difference;
 };
 
 /// Names a class of actions, and makes them for its pool.

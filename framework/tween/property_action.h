@@ -1,11 +1,7 @@
 #pragma once
 
-#include <cstring>
-#include <type_traits>
-
 #include "framework/tween/base_tween_action.h"
 #include "framework/tween/tween_property.h"
-#include "platform/scene/transform.h"
 
 // The ways in which an action drives a TweenProperty.
 
@@ -41,10 +37,7 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
     if constexpr (kWritesPlainly) {
       Owner* const owner = this->_target.Get();
       if (!owner) return {};
-      PlainWrite write{&WritePlainly, this, owner};
-      std::memcpy(write.values.data(), &this->from, sizeof(Value));
-      std::memcpy(write.values.data() + sizeof(Value), &this->diff, sizeof(Value));
-      return write;
+      return {&WritePlainly, this, owner, this->from, this->diff};
     } else {
       return {};
     }
@@ -55,20 +48,14 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   void Advance(float ratio) { this->_current = this->ValueAt(ratio); }
 
  private:
-  using Value = typename Property::Value;
-  /// A transform runs no user code when it is moved, and a value that is extrapolated is all in its
-  /// start and difference.
-  static constexpr bool kWritesPlainly =
-      std::same_as<Owner, platform::Transform> && std::same_as<Difference<Value>, Value> &&
-      std::is_trivially_copyable_v<Value> && 2 * sizeof(Value) <= sizeof(PlainWrite::values);
+  /// A transform runs no user code when it is moved.
+  static constexpr bool kWritesPlainly = std::same_as<Owner, platform::Transform> &&
+                                         std::same_as<typename Property::Value, platform::Vector3>;
 
   static void WritePlainly(const PlainWrite& write, float eased) {
-    Value from, difference;
-    std::memcpy(&from, write.values.data(), sizeof(Value));
-    std::memcpy(&difference, write.values.data() + sizeof(Value), sizeof(Value));
     auto& action = *static_cast<PropertyAction*>(write.action);
-    action._current = Extrapolate(from, difference, eased);
-    Property::Set(*static_cast<Owner*>(write.target), action._current);
+    action._current = Extrapolate(write.from, write.difference, eased);
+    Property::Set(*write.target, action._current);
   }
 };
 

@@ -30,8 +30,8 @@ using platform::SceneObject;
 /// One tween. The engine owns every state and reuses it once its tween has ended: configure it
 /// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
 /// only.
-class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
-                                      public NamedEasings<STweenState> {
+class STweenState final : public IObjectLinkedListNode<STweenState>,
+                          public NamedEasings<STweenState> {
  public:
   STweenState();
   ~STweenState();
