@@ -132,13 +132,12 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
-  const std::uint64_t deaths = DeathCount();
-  const std::uint64_t listenings = STweenState::listenings.load(std::memory_order_acquire);
   RunningTweens::Walk walk(tweens_);
   while (RunningTweens::Entry* const entry = walk.Next()) {
     // Most steps are in the middle of a leg, where nobody is told and nothing can stop the tween.
-    if (entry->ease && entry->late == lateUpdate && entry->deaths == deaths &&
-        entry->listenings == listenings) {
+    // The counts are read at each one, as the step before may have changed them.
+    if (entry->ease && entry->late == lateUpdate && entry->deaths == DeathCount() &&
+        entry->listenings == STweenState::listenings.load(std::memory_order_acquire)) {
       const float elapsed = clocks[entry->unscaled] - entry->start;
       const float progress = elapsed / entry->duration;
       if (elapsed >= 0 && progress < 1) {

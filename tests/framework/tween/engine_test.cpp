@@ -273,6 +273,22 @@ TEST_F(TweenEngineTest, AMoveStoppedUnderWayIsLeftOutOfAPassInItsHandlers) {
   EXPECT_EQ(cube->LocalPosition(), Vector3(5, 0, 0));
 }
 
+TEST_F(TweenEngineTest, AMoveUnderWayHearsWhatAnEarlierStepOfThePassDidToIt) {
+  const auto heard = NewObject("Heard"), gone = NewObject("Gone");
+  std::function<void()> earlier = [] {};
+  STween::PlayBase<ActionDelayCall>(60).SetOnUpdate([&] { earlier(); });
+  STweenState& listened = STween::Play<ActionMoveLocal>(heard->GetTransform(), {}, {1, 0, 0}, 1);
+  STween::Play<ActionMoveLocal>(gone->GetTransform(), {}, {1, 0, 0}, 1)
+      .SetOnCancel(Note("cancelled"));
+  RunFrames(2, 0.25);
+
+  earlier = [&] { listened.SetOnUpdate(Note("heard ")); };
+  EXPECT_EQ(NotesOfFrame(), "heard ");
+  earlier = [&] { DestroyImmediate(gone); };
+  EXPECT_EQ(NotesOfFrame(), "heard cancelled");
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));
