@@ -18,12 +18,12 @@ class RunningTweens {
   struct Entry {
     STweenState* state = nullptr;
     /// Set while the tween can be stepped from the entry alone: its leg runs from `start` for
-    /// `duration` seconds, eased by `ease`, as long as no engine object has died and no tween has
-    /// gained a listener since the two counts were taken. A step through the state sets it again.
+    /// `duration` seconds, eased by `ease`, as long as the engine's count of disturbances stands
+    /// at `disturbances`. A step through the state sets it again.
     SEasing::Function ease = nullptr;
     float start = 0, duration = 0;
     bool late = false, unscaled = false;
-    std::uint64_t deaths = 0, listenings = 0;
+    std::uint64_t disturbances = 0;
     PlainWrite write;
   };
 

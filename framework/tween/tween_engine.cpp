@@ -95,8 +95,7 @@ void TweenEngine::PreparePlainSteps(STweenState& state) {
   RunningTweens::Entry& entry = tweens_.EntryOf(state);
   entry.ease = nullptr;
   // Counted first: a death or a listener on the way leaves the entry out of date, never wrong.
-  entry.deaths = DeathCount();
-  entry.listenings = STweenState::listenings.load(std::memory_order_acquire);
+  entry.disturbances = Disturbances();
   const bool reachesUserCode = state.hasCheck_ || state.hearsUpdates_ || state.hasEaseFunction_;
   const bool eased = state._easeType != SEasingType::animationCurve &&
                      (state._easePow == 1 || state._easePow == 0);
@@ -111,6 +110,10 @@ void TweenEngine::PreparePlainSteps(STweenState& state) {
   entry.duration = state._duration;
   entry.late = state._lateUpdate;
   entry.unscaled = state._unscaledTime;
+}
+
+std::uint64_t TweenEngine::Disturbances() {
+  return DeathCount() + STweenState::listenings.load(std::memory_order_acquire);
 }
 
 void TweenEngine::CancelPlainSteps(const STweenState& state) {
@@ -132,12 +135,13 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
+  // Only a step through a state runs code that may destroy an object or add a listener; another
+  // thread's new listener is heard from the next one on.
+  std::uint64_t disturbances = Disturbances();
   RunningTweens::Walk walk(tweens_);
   while (RunningTweens::Entry* const entry = walk.Next()) {
     // Most steps are in the middle of a leg, where nobody is told and nothing can stop the tween.
-    // The counts are read at each one, as the step before may have changed them.
-    if (entry->ease && entry->late == lateUpdate && entry->deaths == DeathCount() &&
-        entry->listenings == STweenState::listenings.load(std::memory_order_acquire)) {
+    if (entry->ease && entry->late == lateUpdate && entry->disturbances == disturbances) {
       const float elapsed = clocks[entry->unscaled] - entry->start;
       const float progress = elapsed / entry->duration;
       if (elapsed >= 0 && progress < 1) {
@@ -145,19 +149,22 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
         continue;
       }
     }
+    StepInPass(*entry->state, lateUpdate, clocks[entry->state->_unscaledTime]);
+    disturbances = Disturbances();
+  }
+}
 
-    STweenState& state = *entry->state;
-    if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
-      // A late flag set on the field, not through UseLateUpdate, is found here.
-      if (state._lateUpdate) expectsLateTweens_ = true;
-      continue;
-    }
-    const Processing processing(state);
-    try {
-      if (!Step(state, clocks[state._unscaledTime])) PreparePlainSteps(state);
-    } catch (...) {
-      CancelAfterError(state);
-    }
+void TweenEngine::StepInPass(STweenState& state, bool lateUpdate, float now) {
+  if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
+    // A late flag set on the field, not through UseLateUpdate, is found here.
+    if (state._lateUpdate) expectsLateTweens_ = true;
+    return;
+  }
+  const Processing processing(state);
+  try {
+    if (!Step(state, now)) PreparePlainSteps(state);
+  } catch (...) {
+    CancelAfterError(state);
   }
 }
 

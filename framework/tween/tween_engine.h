@@ -86,6 +86,11 @@ class TweenEngine {
   /// Lets the next steps of a running tween that is in the middle of a leg and tells nobody be
   /// made from its entry, when its action allows it.
   void PreparePlainSteps(STweenState& state);
+  /// Grows with each death of an engine object and each new listener on a tween. While it stands
+  /// still, no copied step has lost its target or gained someone to tell.
+  static std::uint64_t Disturbances();
+  /// A step of a pass that goes through the state.
+  void StepInPass(STweenState& state, bool lateUpdate, float now);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
   void CancelAfterError(STweenState& state);
