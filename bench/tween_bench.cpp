@@ -23,6 +23,14 @@ float DurationOf(std::size_t index, std::size_t count) {
   return 1 + static_cast<float>(index) / static_cast<float>(count);
 }
 
+/// Quadratic in-out at the time `now` of a leg.
+float EasedAt(float now, float start, float duration) {
+  const float d = 2 * Clamp01((now - start) / duration);
+  return d < 1 ? 0.5f * d * d : -0.5f * ((d - 1) * (d - 3) - 1);
+}
+
+float NextFrameTime(float now) { return now < 1 ? now + kFrameSeconds : 0; }
+
 /// The limit for the others: the arithmetic of a tween and nothing else.
 void PlainLoopFrame(benchmark::State& state) {
   struct Record {
@@ -36,17 +44,46 @@ void PlainLoopFrame(benchmark::State& state) {
 
   float now = 0;
   for (auto _ : state) {
-    now = now < 1 ? now + kFrameSeconds : 0;
+    now = NextFrameTime(now);
     for (Record& record : records) {
-      const float d = 2 * Clamp01((now - record.start) / record.duration);
-      const float eased = d < 1 ? 0.5f * d * d : -0.5f * ((d - 1) * (d - 3) - 1);
-      record.value = record.from + record.difference * eased;
+      record.value = record.from + record.difference * EasedAt(now, record.start, record.duration);
     }
     benchmark::DoNotOptimize(records.data());
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(PlainLoopFrame)->Arg(10'000)->Arg(100'000);
+
+/// The limit for a pass after churn: the same arithmetic, each result written to a transform, the
+/// transforms taken in no order of their addresses, as the running order is after churn.
+void ScatteredTransformsFrame(benchmark::State& state) {
+  ManualClock clock;
+  const Engine engine{{}, clock};
+  struct Record {
+    float start, duration;
+    Vector3 from, difference;
+    /// Held by `transforms`. Like the engine's copy of a move, it is not asked whether it is live.
+    Transform* target;
+  };
+  std::vector<Ref<Transform>> transforms(state.range());
+  for (Ref<Transform>& transform : transforms) transform = SceneObject::Create()->GetTransform();
+  std::vector<Record> records(transforms.size());
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    records[index] = {0, DurationOf(index, records.size()), {}, kGoal, transforms[index].Get()};
+  }
+  std::ranges::shuffle(records, std::mt19937{1});
+
+  float now = 0;
+  for (auto _ : state) {
+    now = NextFrameTime(now);
+    for (const Record& record : records) {
+      record.target->SetLocalPosition(
+          record.from + record.difference * EasedAt(now, record.start, record.duration));
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ScatteredTransformsFrame)->Arg(10'000)->Arg(100'000);
 
 /// An engine with so many transforms, each of which moves without end.
 class MovingScene {
