@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/tween/interpolation.h"
+#include "framework/tween/s_easing.h"
 #include "platform/base/format.h"
 #include "platform/scene/engine_object.h"
 #include "platform/scene/transform.h"
@@ -28,10 +29,10 @@ namespace TweenAction {
 class BaseTweenAction;
 
 /// What a step needs of an action whose steps move a transform and run no user code: a copy of its
-/// values and target, and the function that writes them, so that a pass can step the tween without
-/// reading the action first.
+/// values and target, and the function that eases a leg's progress and writes the value, so that a
+/// pass can step the tween without reading the action first.
 struct PlainWrite {
-  using Function = void (*)(const PlainWrite& write, float eased);
+  using Function = void (*)(const PlainWrite& write, float progress);
 
   /// Null when the action must be stepped through its Update.
   Function function = nullptr;
@@ -68,9 +69,9 @@ class BaseTweenAction {
   /// Lets go of the target, and of whatever else an idle action would keep alive.
   virtual void Reset() {}
   virtual void SetArgument(const std::any& /*argument*/) {}
-  /// What a step may write in place of calling Update, until the action is changed; none by
-  /// default, and none while the target is not live.
-  virtual PlainWrite Plain() { return {}; }
+  /// What a step with this easing may write in place of calling Update, until the action is
+  /// changed; none by default, and none while the target is not live.
+  virtual PlainWrite Plain(SEasingType /*ease*/) { return {}; }
 
   STweenState* _state = nullptr;
   /// Null unless a pool made it.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 #include "framework/tween/base_tween_action.h"
 #include "framework/tween/tween_property.h"
 
@@ -33,11 +37,13 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   }
 
   /// A class that overrides Update must override this too.
-  PlainWrite Plain() override {
+  PlainWrite Plain(SEasingType ease) override {
     if constexpr (kWritesPlainly) {
       Owner* const owner = this->_target.Get();
       if (!owner) return {};
-      return {&WritePlainly, this, owner, this->from, this->diff};
+      static constexpr auto kWrites =
+          WritesFor(std::make_index_sequence<NamesOf(SEasingType()).size()>());
+      return {kWrites[SEasing::IndexOf(ease)], this, owner, this->from, this->diff};
     } else {
       return {};
     }
@@ -52,10 +58,17 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   static constexpr bool kWritesPlainly = std::same_as<Owner, platform::Transform> &&
                                          std::same_as<typename Property::Value, platform::Vector3>;
 
-  static void WritePlainly(const PlainWrite& write, float eased) {
+  template <SEasingType Kind>
+  static void WritePlainly(const PlainWrite& write, float progress) {
     auto& action = *static_cast<PropertyAction*>(write.action);
-    action._current = Extrapolate(write.from, write.difference, eased);
+    action._current = Extrapolate(write.from, write.difference, SEasing::Ease<Kind>(progress));
     Property::Set(*write.target, action._current);
+  }
+
+  /// One for each easing, in its order, so that a step calls one function and no curve.
+  template <std::size_t... Index>
+  static constexpr auto WritesFor(std::index_sequence<Index...> /*easings*/) {
+    return std::array{&WritePlainly<static_cast<SEasingType>(Index)>...};
   }
 };
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/tween/s_easing.h"
 #include "framework/tween/s_tween_state.h"
 
 namespace ZAvedureve {
@@ -17,10 +16,9 @@ class RunningTweens {
   /// A running tween, or a gap where one has stopped since the last walk began.
   struct Entry {
     STweenState* state = nullptr;
-    /// Set while the tween can be stepped from the entry alone: its leg runs from `start` for
-    /// `duration` seconds, eased by `ease`, as long as the engine's count of disturbances stands
-    /// at `disturbances`. A step through the state sets it again.
-    SEasing::Function ease = nullptr;
+    /// While `write` has a function, the tween can be stepped from the entry alone: its leg runs
+    /// from `start` for `duration` seconds, as long as the engine's count of disturbances stands at
+    /// `disturbances`. A step through the state sets it again.
     float start = 0, duration = 0;
     bool late = false, unscaled = false;
     std::uint64_t disturbances = 0;

@@ -93,7 +93,7 @@ bool TweenEngine::Step(STweenState& state, float now) {
 
 void TweenEngine::PreparePlainSteps(STweenState& state) {
   RunningTweens::Entry& entry = tweens_.EntryOf(state);
-  entry.ease = nullptr;
+  entry.write.function = nullptr;
   // Counted first: a death or a listener on the way leaves the entry out of date, never wrong.
   entry.disturbances = Disturbances();
   const bool reachesUserCode = state.hasCheck_ || state.hearsUpdates_ || state.hasEaseFunction_;
@@ -103,9 +103,7 @@ void TweenEngine::PreparePlainSteps(STweenState& state) {
       !(state._duration > 0) || !state._action) {
     return;
   }
-  entry.write = state._action->Plain();
-  if (!entry.write.function) return;
-  entry.ease = SEasing::GetFunc(state._easeType);
+  entry.write = state._action->Plain(state._easeType);
   entry.start = state.startTime_;
   entry.duration = state._duration;
   entry.late = state._lateUpdate;
@@ -117,7 +115,7 @@ std::uint64_t TweenEngine::Disturbances() {
 }
 
 void TweenEngine::CancelPlainSteps(const STweenState& state) {
-  if (Running().Contains(state)) tweens_.EntryOf(state).ease = nullptr;
+  if (Running().Contains(state)) tweens_.EntryOf(state).write.function = nullptr;
 }
 
 bool TweenEngine::EndLeg(STweenState& state, float now) {
@@ -141,11 +139,11 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
   RunningTweens::Walk walk(tweens_);
   while (RunningTweens::Entry* const entry = walk.Next()) {
     // Most steps are in the middle of a leg, where nobody is told and nothing can stop the tween.
-    if (entry->ease && entry->late == lateUpdate && entry->disturbances == disturbances) {
+    if (entry->write.function && entry->late == lateUpdate && entry->disturbances == disturbances) {
       const float elapsed = clocks[entry->unscaled] - entry->start;
       const float progress = elapsed / entry->duration;
       if (elapsed >= 0 && progress < 1) {
-        entry->write.function(entry->write, entry->ease(progress));
+        entry->write.function(entry->write, progress);
         continue;
       }
     }

@@ -260,6 +260,21 @@ TEST_F(TweenEngineTest, AMoveUnderWayFollowsEveryChangeAtItsNextStep) {
   }
 }
 
+TEST_F(TweenEngineTest, AMoveUnderWayFollowsItsOwnEasing) {
+  const Ref<Transform> cube = NewObject("Cube")->GetTransform();
+  for (const auto& [value, name] : NamesOf(SEasingType())) {
+    const auto type = static_cast<SEasingType>(value);
+    STween::Play<ActionMoveLocal>(cube, {}, {1, 0, 0}, 1).Ease(type);
+    // The first step starts the tween; the next two are in the middle of its leg.
+    RunFrame(0.25);
+    for (const float progress : {0.25f, 0.5f}) {
+      RunFrame(0.25);
+      EXPECT_FLOAT_EQ(cube->LocalPosition().x, SEasing::Easing(type, progress)) << name;
+    }
+    STween::StopAll();
+  }
+}
+
 // Its completion handlers run while it is still in the running list.
 TEST_F(TweenEngineTest, AMoveStoppedUnderWayIsLeftOutOfAPassInItsHandlers) {
   const Ref<Transform> cube = NewObject("Cube")->GetTransform();
