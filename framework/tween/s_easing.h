@@ -40,6 +40,7 @@ constexpr auto NamesOf(SEasingType) {
       "easeElasticOut", "easeElasticInOut", "easeSpring");
 }
 
+/// The curves themselves lie in the header, so that code made for one kind has its curve inlined.
 namespace curves {
 
 using platform::Clamp01;
