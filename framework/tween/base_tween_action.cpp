@@ -1,6 +1,7 @@
 #include "framework/tween/base_tween_action.h"
 
 #include "framework/core/transform_extension.h"
+#include "framework/tween/tween_engine.h"
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve::TweenAction {
@@ -19,6 +20,10 @@ std::string TargetText(const Ref<EngineObject>& target) {
 }
 
 }  // namespace
+
+void BaseTweenAction::CancelPlainSteps() const {
+  if (_state && _state->_action == this) TweenEngine::Current().CancelPlainSteps(*_state);
+}
 
 std::string BaseTweenAction::ToString() const {
   return Format("{0}(Target:{1})", ShortTypeName(typeid(*this)), TargetText(Target()));

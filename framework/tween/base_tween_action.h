@@ -79,6 +79,10 @@ class BaseTweenAction {
 
  protected:
   BaseTweenAction() = default;
+
+  /// After a change to what its steps write: the next step of the tween that it drives, if that is
+  /// running, goes through the tween's state.
+  void CancelPlainSteps() const;
 };
 
 template <class T>
@@ -93,10 +97,12 @@ class VariableAction : public BaseTweenAction {
   virtual void SetFrom(const Variable& value) {
     from = value;
     CalcDifference();
+    this->CancelPlainSteps();
   }
   virtual void SetTo(const Variable& value) {
     to = value;
     CalcDifference();
+    this->CancelPlainSteps();
   }
   virtual void CalcDifference() {
     if constexpr (Extrapolated<Variable>) diff = Difference<Variable>(to) - from;
@@ -144,7 +150,10 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
   }
   void Reset() override { SetComponent(nullptr); }
 
-  void SetComponent(Subject target) { _target = std::move(target); }
+  void SetComponent(Subject target) {
+    _target = std::move(target);
+    this->CancelPlainSteps();
+  }
 
   Subject _target;
 

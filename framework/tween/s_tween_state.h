@@ -116,13 +116,11 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   template <class T>
   STweenState& From(const T& value) {
     if (auto* const action = ActionOn<T>()) action->SetFrom(value);
-    CancelPlainSteps();
     return *this;
   }
   template <class T>
   STweenState& To(const T& value) {
     if (auto* const action = ActionOn<T>()) action->SetTo(value);
-    CancelPlainSteps();
     return *this;
   }
 

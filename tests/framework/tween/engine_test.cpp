@@ -239,6 +239,16 @@ TEST_F(TweenEngineTest, AMoveUnderWayFollowsEveryChangeAtItsNextStep) {
          s.To(Vector3{2, 0, 0});
        },
        1},
+      {"the action's own to",
+       [](STweenState& s) {
+         static_cast<ActionMoveLocal*>(s._action)->SetTo({2, 0, 0});
+       },
+       1},
+      {"the action's target",
+       [&](STweenState& s) {
+         static_cast<ActionMoveLocal*>(s._action)->SetComponent(other->GetTransform());
+       },
+       0.25},
       {"replay", [](STweenState& s) { s.Replay(); }, 0},
       {"pause", [](STweenState& s) { s.Pause(); }, 0.25},
       {"ease function", [](STweenState& s) { s.Ease([](float t) { return 2 * t; }); }, 1},
