@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -54,22 +55,30 @@ void PlainLoopFrame(benchmark::State& state) {
 }
 BENCHMARK(PlainLoopFrame)->Arg(10'000)->Arg(100'000);
 
-/// The limit for a pass after churn: the same arithmetic, each result written to a transform, the
-/// transforms taken in no order of their addresses, as the running order is after churn.
-void ScatteredTransformsFrame(benchmark::State& state) {
+/// The limit for a pass after churn: the same arithmetic, each result kept as an action's current
+/// value and written to a transform, as a move must, with actions and transforms both taken in no
+/// order of their addresses, as the running order is after churn.
+void ScatteredMovesFrame(benchmark::State& state) {
   ManualClock clock;
   const Engine engine{{}, clock};
+  using Action = TweenAction::ActionMoveLocal;
   struct Record {
     float start, duration;
     Vector3 from, difference;
+    Action* action;
     /// Held by `transforms`. Like the engine's copy of a move, it is not asked whether it is live.
     Transform* target;
   };
   std::vector<Ref<Transform>> transforms(state.range());
   for (Ref<Transform>& transform : transforms) transform = SceneObject::Create()->GetTransform();
-  std::vector<Record> records(transforms.size());
-  for (std::size_t index = 0; index < records.size(); ++index) {
-    records[index] = {0, DurationOf(index, records.size()), {}, kGoal, transforms[index].Get()};
+  // Made one by one, as their pool makes them.
+  std::vector<std::unique_ptr<Action>> actions(transforms.size());
+  for (std::unique_ptr<Action>& action : actions) action = std::make_unique<Action>();
+  std::ranges::shuffle(actions, std::mt19937{2});
+  std::vector<Record> records;
+  for (std::size_t index = 0; index < transforms.size(); ++index) {
+    const float duration = DurationOf(index, transforms.size());
+    records.push_back({0, duration, {}, kGoal, actions[index].get(), transforms[index].Get()});
   }
   std::ranges::shuffle(records, std::mt19937{1});
 
@@ -77,13 +86,14 @@ void ScatteredTransformsFrame(benchmark::State& state) {
   for (auto _ : state) {
     now = NextFrameTime(now);
     for (const Record& record : records) {
-      record.target->SetLocalPosition(
-          record.from + record.difference * EasedAt(now, record.start, record.duration));
+      Vector3& current = record.action->_current;
+      current = record.from + record.difference * EasedAt(now, record.start, record.duration);
+      record.target->SetLocalPosition(current);
     }
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(ScatteredTransformsFrame)->Arg(10'000)->Arg(100'000);
+BENCHMARK(ScatteredMovesFrame)->Arg(10'000)->Arg(100'000);
 
 /// An engine with so many transforms, each of which moves without end.
 class MovingScene {
