@@ -10,6 +10,7 @@
 namespace {
 
 using platform::Clamp01;
+using platform::DestroyImmediate;
 using platform::Engine;
 using platform::ManualClock;
 using platform::Transform;
@@ -156,6 +157,17 @@ void TweenFrameAfterChurn(benchmark::State& state) {
   for (auto _ : state) scene.RunFrame();
 }
 BENCHMARK(TweenFrameAfterChurn)->Arg(10'000)->Arg(100'000);
+
+/// A frame in which some other object dies, as objects do in most scenes now and then. Making and
+/// destroying it takes under a microsecond.
+void TweenFrameWithADeath(benchmark::State& state) {
+  MovingScene scene(static_cast<int>(state.range()));
+  for (auto _ : state) {
+    DestroyImmediate(SceneObject::Create());
+    scene.RunFrame();
+  }
+}
+BENCHMARK(TweenFrameWithADeath)->Arg(10'000)->Arg(100'000);
 
 /// Stopping half of the tweens and starting them again, twenty times, then a frame.
 void TweenRestart(benchmark::State& state) {

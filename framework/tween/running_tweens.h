@@ -18,7 +18,8 @@ class RunningTweens {
     STweenState* state = nullptr;
     /// While `write` has a function, the tween can be stepped from the entry alone: its leg runs
     /// from `start` for `duration` seconds, as long as the engine's count of disturbances stands at
-    /// `disturbances`. A step through the state sets it again.
+    /// `disturbances`. A step through the state fills it again, and so does a pass that finds the
+    /// count moved on.
     float start = 0, duration = 0;
     bool late = false, unscaled = false;
     std::uint64_t disturbances = 0;

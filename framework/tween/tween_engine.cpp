@@ -138,6 +138,11 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
   std::uint64_t disturbances = Disturbances();
   RunningTweens::Walk walk(tweens_);
   while (RunningTweens::Entry* const entry = walk.Next()) {
+    // A death or a new listener seldom concerns a given tween, and making its copy again costs much
+    // less than a step through its state.
+    if (entry->write.function && entry->disturbances != disturbances) {
+      PreparePlainSteps(*entry->state);
+    }
     // Most steps are in the middle of a leg, where nobody is told and nothing can stop the tween.
     if (entry->write.function && entry->late == lateUpdate && entry->disturbances == disturbances) {
       const float elapsed = clocks[entry->unscaled] - entry->start;
