@@ -5,6 +5,7 @@
 
 #include "allocation_counter.h"
 #include "framework/tween_shortcuts/transform_shortcuts.h"
+#include "framework/tween_shortcuts/value_shortcuts.h"
 #include "platform/scene/engine.h"
 
 namespace {
@@ -157,6 +158,29 @@ void TweenFrameAfterChurn(benchmark::State& state) {
   for (auto _ : state) scene.RunFrame();
 }
 BENCHMARK(TweenFrameAfterChurn)->Arg(10'000)->Arg(100'000);
+
+/// The tweens of TweenFrame, each handing its values to a function in place of moving a transform.
+void ValueTweenFrame(benchmark::State& state) {
+  ManualClock clock;
+  Engine engine{{}, clock};
+  const auto count = static_cast<std::size_t>(state.range());
+  STween::Initialize(static_cast<int>(count) + 1);
+  std::vector<Vector3> values(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    STween::value(Vector3{}, kGoal, DurationOf(index, count),
+                  [&values, index](Vector3 value) { values[index] = value; })
+        .EaseX2InOut()
+        .Clamp();
+  }
+  clock.Advance(std::chrono::milliseconds(1));
+  engine.RunFrame();
+  const bench::AllocationCounter counter(state);
+  for (auto _ : state) {
+    clock.Advance(std::chrono::milliseconds(1));
+    engine.RunFrame();
+  }
+}
+BENCHMARK(ValueTweenFrame)->Arg(10'000)->Arg(100'000);
 
 /// A frame in which some other object dies, as objects do in most scenes now and then. Making and
 /// destroying it takes under a microsecond.

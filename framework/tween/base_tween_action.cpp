@@ -19,7 +19,19 @@ std::string TargetText(const Ref<EngineObject>& target) {
                 TransformExtension::Path(member->GetTransform()));
 }
 
+/// Steps that call the action's Update, with the easing's curve inlined.
+struct UpdatePlainly {
+  template <SEasingType Kind>
+  static void Step(const PlainWrite& write, float progress) {
+    write.action->Update(SEasing::Ease<Kind>(progress));
+  }
+};
+
 }  // namespace
+
+PlainWrite BaseTweenAction::Plain(SEasingType ease) {
+  return {kPlainFunctions<UpdatePlainly>[SEasing::IndexOf(ease)], this};
+}
 
 void BaseTweenAction::CancelPlainSteps() const {
   if (_state && _state->_action == this) TweenEngine::Current().CancelPlainSteps(*_state);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -28,18 +30,31 @@ namespace TweenAction {
 
 class BaseTweenAction;
 
-/// What a step needs of an action whose steps move a transform and run no user code: a copy of its
-/// values and target, and the function that eases a leg's progress and writes the value, so that a
-/// pass can step the tween without reading the action first.
+/// What a step in the middle of a leg does in place of going through the tween's state: the
+/// function that eases the leg's progress and hands the value on, made for one easing, with what it
+/// needs of the action.
 struct PlainWrite {
   using Function = void (*)(const PlainWrite& write, float progress);
 
-  /// Null when the action must be stepped through its Update.
+  /// Null when the step must go through the state.
   Function function = nullptr;
   BaseTweenAction* action = nullptr;
+  /// What the function writes from `from` and `difference` itself, as a transform's move does, so
+  /// that a pass need not read the action first. Null when it calls the action's Update, which may
+  /// run user code, so that the step is guarded as one through the state is.
   Transform* target = nullptr;
   Vector3 from, difference;
 };
+
+/// One function for each easing, in its order, made by `Steps::Step<Kind>`, so that a step calls
+/// one function and no curve.
+template <class Steps, std::size_t... Index>
+constexpr auto PlainFunctions(std::index_sequence<Index...> /*easings*/) {
+  return std::array{&Steps::template Step<static_cast<SEasingType>(Index)>...};
+}
+template <class Steps>
+inline constexpr auto kPlainFunctions =
+    PlainFunctions<Steps>(std::make_index_sequence<NamesOf(SEasingType()).size()>());
 
 /// Names a class of actions, and makes them for its pool.
 struct ActionClass {
@@ -69,9 +84,9 @@ class BaseTweenAction {
   /// Lets go of the target, and of whatever else an idle action would keep alive.
   virtual void Reset() {}
   virtual void SetArgument(const std::any& /*argument*/) {}
-  /// What a step with this easing may write in place of calling Update, until the action is
-  /// changed; none by default, and none while the target is not live.
-  virtual PlainWrite Plain(SEasingType /*ease*/) { return {}; }
+  /// What a step with this easing may do in place of going through the state, until the action is
+  /// changed: by default, call Update with the eased progress.
+  virtual PlainWrite Plain(SEasingType ease);
 
   STweenState* _state = nullptr;
   /// Null unless a pool made it.

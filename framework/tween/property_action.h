@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <utility>
-
 #include "framework/tween/base_tween_action.h"
 #include "framework/tween/tween_property.h"
 
@@ -40,12 +36,11 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   PlainWrite Plain(SEasingType ease) override {
     if constexpr (kWritesPlainly) {
       Owner* const owner = this->_target.Get();
+      // A target that is gone: the step through the state raises the error.
       if (!owner) return {};
-      static constexpr auto kWrites =
-          WritesFor(std::make_index_sequence<NamesOf(SEasingType()).size()>());
-      return {kWrites[SEasing::IndexOf(ease)], this, owner, this->from, this->diff};
+      return {kPlainFunctions<Writes>[SEasing::IndexOf(ease)], this, owner, this->from, this->diff};
     } else {
-      return {};
+      return BaseTweenAction::Plain(ease);
     }
   }
 
@@ -58,18 +53,15 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
   static constexpr bool kWritesPlainly = std::same_as<Owner, platform::Transform> &&
                                          std::same_as<typename Property::Value, platform::Vector3>;
 
-  template <SEasingType Kind>
-  static void WritePlainly(const PlainWrite& write, float progress) {
-    auto& action = *static_cast<PropertyAction*>(write.action);
-    action._current = Extrapolate(write.from, write.difference, SEasing::Ease<Kind>(progress));
-    Property::Set(*write.target, action._current);
-  }
-
-  /// One for each easing, in its order, so that a step calls one function and no curve.
-  template <std::size_t... Index>
-  static constexpr auto WritesFor(std::index_sequence<Index...> /*easings*/) {
-    return std::array{&WritePlainly<static_cast<SEasingType>(Index)>...};
-  }
+  /// Write the value themselves, with the easing's curve inlined.
+  struct Writes {
+    template <SEasingType Kind>
+    static void Step(const PlainWrite& write, float progress) {
+      auto& action = *static_cast<PropertyAction*>(write.action);
+      action._current = Extrapolate(write.from, write.difference, SEasing::Ease<Kind>(progress));
+      Property::Set(*write.target, action._current);
+    }
+  };
 };
 
 /// Drives one float of a vector or colour, and writes the others back as it first read them.

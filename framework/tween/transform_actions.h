@@ -63,7 +63,7 @@ struct ActionScaleZ final : FieldAction<LocalScale, &Vector3::z> {};
 struct ActionRotate final : PropertyAction<Angles> {
   void Update(float ratio) override;
   /// Its Update does more than write the value.
-  PlainWrite Plain(SEasingType /*ease*/) override { return {}; }
+  PlainWrite Plain(SEasingType ease) override { return BaseTweenAction::Plain(ease); }
 };
 struct ActionRotateX final : FieldAction<Angles, &Vector3::x> {};
 struct ActionRotateY final : FieldAction<Angles, &Vector3::y> {};

@@ -96,10 +96,11 @@ void TweenEngine::PreparePlainSteps(STweenState& state) {
   entry.write.function = nullptr;
   // Counted first: a death or a listener on the way leaves the entry out of date, never wrong.
   entry.disturbances = Disturbances();
-  const bool reachesUserCode = state.hasCheck_ || state.hearsUpdates_ || state.hasEaseFunction_;
+  // What the state runs besides the action's Update.
+  const bool runsMore = state.hasCheck_ || state.hearsUpdates_ || state.hasEaseFunction_;
   const bool eased = state._easeType != SEasingType::animationCurve &&
                      (state._easePow == 1 || state._easePow == 0);
-  if (!state.started_ || state.paused_ || !state.forward_ || reachesUserCode || !eased ||
+  if (!state.started_ || state.paused_ || !state.forward_ || runsMore || !eased ||
       !(state._duration > 0) || !state._action) {
     return;
   }
@@ -133,8 +134,8 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
-  // Only a step through a state runs code that may destroy an object or add a listener; another
-  // thread's new listener is heard from the next one on.
+  // Only a step that may run user code may destroy an object or add a listener; another thread's
+  // new listener is heard from the next such step on.
   std::uint64_t disturbances = Disturbances();
   RunningTweens::Walk walk(tweens_);
   while (RunningTweens::Entry* const entry = walk.Next()) {
@@ -143,17 +144,37 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
     if (entry->write.function && entry->disturbances != disturbances) {
       PreparePlainSteps(*entry->state);
     }
-    // Most steps are in the middle of a leg, where nobody is told and nothing can stop the tween.
+    // Most steps are in the middle of a leg, where nobody is told and only the action may run.
     if (entry->write.function && entry->late == lateUpdate && entry->disturbances == disturbances) {
       const float elapsed = clocks[entry->unscaled] - entry->start;
       const float progress = elapsed / entry->duration;
       if (elapsed >= 0 && progress < 1) {
-        entry->write.function(entry->write, progress);
+        if (entry->write.target) {
+          entry->write.function(entry->write, progress);
+        } else {
+          UpdateInPass(*entry, progress);
+          disturbances = Disturbances();
+        }
         continue;
       }
     }
     StepInPass(*entry->state, lateUpdate, clocks[entry->state->_unscaledTime]);
     disturbances = Disturbances();
+  }
+}
+
+void TweenEngine::UpdateInPass(const RunningTweens::Entry& entry, float progress) {
+  STweenState& state = *entry.state;
+  if (state.isProcessing_) [[unlikely]] {
+    return;
+  }
+  // What Update runs may add tweens, which moves the entry.
+  const PlainWrite write = entry.write;
+  const Processing processing(state);
+  try {
+    write.function(write, progress);
+  } catch (...) {
+    CancelAfterError(state);
   }
 }
 

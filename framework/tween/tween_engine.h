@@ -84,13 +84,16 @@ class TweenEngine {
   bool Step(STweenState& state, float now);
   bool EndLeg(STweenState& state, float now);
   /// Lets the next steps of a running tween that is in the middle of a leg and tells nobody be
-  /// made from its entry, when its action allows it.
+  /// made from its entry.
   void PreparePlainSteps(STweenState& state);
   /// Grows with each death of an engine object and each new listener on a tween. While it stands
   /// still, no copied step has lost its target or gained someone to tell.
   static std::uint64_t Disturbances();
   /// A step of a pass that goes through the state.
   void StepInPass(STweenState& state, bool lateUpdate, float now);
+  /// A step of a pass from the entry that calls the action's Update, which may run user code, and
+  /// is guarded as a step through the state is.
+  void UpdateInPass(const RunningTweens::Entry& entry, float progress);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
   void CancelAfterError(STweenState& state);

@@ -314,6 +314,40 @@ TEST_F(TweenEngineTest, AMoveUnderWayHearsWhatAnEarlierStepOfThePassDidToIt) {
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
 }
 
+// A value tween in the middle of a leg is stepped from its entry too, and its setter is user code.
+TEST_F(TweenEngineTest, AValueTweenUnderWayIsGuardedAsAStepThroughItsState) {
+  const struct {
+    const char* name;
+    std::function<void(const STweenCK&)> inSetter;
+    const char* notes;
+    const char* logged;
+  } cases[] = {
+      {"stops itself", [](const STweenCK& key) { key.Stop(); }, "cancelled b", nullptr},
+      {"raises", [](const STweenCK&) { throw Error("in the setter"); }, "cancelled b",
+       "in the setter"},
+      {"runs a pass", [](const STweenCK&) { STween::UpdateAll(false); }, "bb", nullptr},
+  };
+  for (const auto& [name, inSetter, expected, logged] : cases) {
+    std::function<void()> once = [] {};
+    int calls = 0;
+    STweenCK key;
+    key = STween::Play<ActionFloat>(0, 1, 1, [&](float) {
+            ++calls;
+            std::exchange(once, [] {})();
+          }).SetOnCancel(Note("cancelled "));
+    Named("b");
+    RunFrames(2, 0.25);
+    once = [&] { inSetter(key); };
+    calls = 0;
+    EXPECT_EQ(NotesOfFrame(), expected) << name;
+    EXPECT_EQ(calls, 1) << name;
+    if (logged) {
+      EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(logged))) << name;
+    }
+    STween::StopAll();
+  }
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));
