@@ -161,11 +161,12 @@ BENCHMARK(TweenFrameAfterChurn)->Arg(10'000)->Arg(100'000);
 
 /// The tweens of TweenFrame, each handing its values to a function in place of moving a transform.
 void ValueTweenFrame(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range());
+  // Made first, so that it outlives the engine and the setters that write to it.
+  std::vector<Vector3> values(count);
   ManualClock clock;
   Engine engine{{}, clock};
-  const auto count = static_cast<std::size_t>(state.range());
   STween::Initialize(static_cast<int>(count) + 1);
-  std::vector<Vector3> values(count);
   for (std::size_t index = 0; index < count; ++index) {
     STween::value(Vector3{}, kGoal, DurationOf(index, count),
                   [&values, index](Vector3 value) { values[index] = value; })
