@@ -89,6 +89,9 @@ class AbsObjectPool {
   int maxCount = std::numeric_limits<int>::max();
 
  protected:
+  /// Comes before the `count` calls of OnCreate that make a batch, so that a subclass can place
+  /// the batch as a whole.
+  virtual void OnBatch(int /*count*/) {}
   virtual Handle OnCreate() = 0;
   virtual void OnTake(T&) {}
   virtual void OnRelease(T&) {}
@@ -98,6 +101,7 @@ class AbsObjectPool {
 
  private:
   void Create(int count) {
+    if (count > 0) OnBatch(count);
     for (int made = 0; made < count; ++made) {
       Handle object = OnCreate();
       if (!object) throw NullReferenceError("The pool's factory made no object");

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -56,16 +57,17 @@ template <class Steps>
 inline constexpr auto kPlainFunctions =
     PlainFunctions<Steps>(std::make_index_sequence<NamesOf(SEasingType()).size()>());
 
-/// Names a class of actions, and makes them for its pool.
+/// Names a class of actions, and makes one in the place that its pool chose.
 struct ActionClass {
   const std::type_info& type;
-  std::unique_ptr<BaseTweenAction> (*create)();
+  std::size_t size, alignment;
+  BaseTweenAction* (*construct)(void* place);
 };
 
 template <class Action>
-inline constexpr ActionClass kActionClass{typeid(Action), []() -> std::unique_ptr<BaseTweenAction> {
-                                            return std::make_unique<Action>();
-                                          }};
+inline constexpr ActionClass kActionClass{
+    typeid(Action), sizeof(Action), alignof(Action),
+    [](void* place) -> BaseTweenAction* { return new (place) Action(); }};
 
 /// The part of a tween that knows its target and its values. Actions are pooled by class, and are
 /// configured by calls after they have been taken. Frame thread only.

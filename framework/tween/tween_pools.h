@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <memory_resource>
@@ -35,15 +36,25 @@ class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
 class STweenActionPool final : public AbsObjectPool<BaseTweenAction, BaseTweenAction*> {
  public:
   STweenActionPool(const TweenAction::ActionClass& type, int initializeCount, int increaseCount);
+  ~STweenActionPool() override;
+  STweenActionPool(const STweenActionPool&) = delete;
+  STweenActionPool& operator=(const STweenActionPool&) = delete;
 
   const TweenAction::ActionClass& _type;
 
  protected:
+  void OnBatch(int count) override;
   BaseTweenAction* OnCreate() override;
   void OnTake(BaseTweenAction& action) override { action.Reset(); }
 
  private:
-  std::vector<std::unique_ptr<BaseTweenAction>> actions_;
+  /// Each batch lies in one block and is made from its top down, so that the stack hands it out
+  /// from the bottom up: tweens started one after another have their actions side by side, in the
+  /// order in which a pass visits them.
+  std::pmr::monotonic_buffer_resource memory_;
+  /// Where the batch's last action so far begins.
+  std::byte* below_ = nullptr;
+  std::vector<BaseTweenAction*> actions_;
 };
 
 }  // namespace ZAvedureve

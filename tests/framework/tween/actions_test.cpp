@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "framework/tween/color_actions.h"
 #include "framework/tween/transform_actions.h"
@@ -13,6 +16,7 @@ using platform::InvalidCastError;
 using platform::MakeAsset;
 using platform::OutOfRangeError;
 using platform::TransformKind;
+using testing::Each;
 
 namespace {
 
@@ -88,6 +92,24 @@ TEST_F(TweenActionTest, PoolsGrowInSilenceAndHandOutEachActionOnce) {
   STween::ReleaseAction(&action);
   EXPECT_EQ(&STween::NewAction<ActionFloatObject<std::string>>(), &action);
   EXPECT_EQ(action.argument, "");
+}
+
+TEST_F(TweenActionTest, APoolHandsOutEachBatchSideBySideFromTheBottomUp) {
+  // So that a pass over tweens started one after another reads their actions in memory's order.
+  const auto gapsBetween = [](int count) {
+    std::vector<std::ptrdiff_t> gaps;
+    const auto* last = reinterpret_cast<const std::byte*>(&STween::NewAction<ActionVector3>());
+    for (int taken = 1; taken < count; ++taken) {
+      const auto* next = reinterpret_cast<const std::byte*>(&STween::NewAction<ActionVector3>());
+      gaps.push_back(next - std::exchange(last, next));
+    }
+    return gaps;
+  };
+  const std::ptrdiff_t size = sizeof(ActionVector3);
+  STween::InitializeAction<ActionVector3>(25);
+  EXPECT_THAT(gapsBetween(25), Each(size));
+  // The batch that a Take makes when it finds the pool empty.
+  EXPECT_THAT(gapsBetween(10), Each(size));
 }
 
 TEST_F(TweenActionTest, AnIntIsHeardAtFirstAndWheneverItChanges) {
