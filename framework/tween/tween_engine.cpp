@@ -26,9 +26,9 @@ TweenEngine::TweenEngine() {
 
 TweenEngine::~TweenEngine() {
   // What a callback has captured may stop a tween as it goes, and must find every key stale.
-  for (STweenState& state : states_.States()) state.AddPlayId();
+  for (STweenState* const state : states_.States()) state->AddPlayId();
   dummy.DropReferences();
-  for (STweenState& state : states_.States()) state.DropReferences();
+  for (STweenState* const state : states_.States()) state->DropReferences();
 }
 
 TweenEngine& TweenEngine::Current() { return Engine::State<TweenEngine>(); }

@@ -1,13 +1,21 @@
 #include "framework/tween/tween_pools.h"
 
-#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace ZAvedureve {
 
+STweenStatePool::~STweenStatePool() {
+  for (STweenState* const state : states_) std::destroy_at(state);
+}
+
+STweenState* STweenStatePool::OnCreate() {
+  return states_.emplace_back(new (layout_.Next()) STweenState());
+}
+
 STweenActionPool::STweenActionPool(const TweenAction::ActionClass& type, int initializeCount,
                                    int increaseCount)
-    : _type(type) {
+    : _type(type), layout_(type.size, type.alignment) {
   this->initializeCount = initializeCount;
   this->increaseCount = increaseCount;
   useWarning = false;
@@ -17,14 +25,8 @@ STweenActionPool::~STweenActionPool() {
   for (BaseTweenAction* const action : actions_) std::destroy_at(action);
 }
 
-void STweenActionPool::OnBatch(int count) {
-  const std::size_t bytes = _type.size * static_cast<std::size_t>(count);
-  below_ = static_cast<std::byte*>(memory_.allocate(bytes, _type.alignment)) + bytes;
-}
-
 BaseTweenAction* STweenActionPool::OnCreate() {
-  below_ -= _type.size;
-  BaseTweenAction& action = *actions_.emplace_back(_type.construct(below_));
+  BaseTweenAction& action = *actions_.emplace_back(_type.construct(layout_.Next()));
   action._type = &_type;
   return &action;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
-#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -11,25 +9,52 @@
 
 namespace ZAvedureve {
 
+/// Places each batch of a pool in one block, from its top down. The pool's stack hands out the one
+/// made last first, so it hands the batch out from the bottom up: tweens started one after another
+/// have their objects side by side, in the order in which a pass reaches them.
+class BatchLayout {
+ public:
+  BatchLayout(std::size_t size, std::size_t alignment) : size_(size), alignment_(alignment) {}
+
+  /// Makes room for a batch of `count`.
+  void Reserve(int count) {
+    const std::size_t bytes = size_ * static_cast<std::size_t>(count);
+    below_ = static_cast<std::byte*>(memory_.allocate(bytes, alignment_)) + bytes;
+  }
+
+  /// The place for the batch's next object.
+  void* Next() { return below_ -= size_; }
+
+ private:
+  std::pmr::monotonic_buffer_resource memory_;
+  std::size_t size_, alignment_;
+  std::byte* below_ = nullptr;
+};
+
 /// Owns its states for good, also those in use, so a control key can always look at its own.
 class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
  public:
+  STweenStatePool() = default;
+  ~STweenStatePool() override;
+  STweenStatePool(const STweenStatePool&) = delete;
+  STweenStatePool& operator=(const STweenStatePool&) = delete;
+
   /// In use or not.
-  std::pmr::deque<STweenState>& States() { return states_; }
+  const std::vector<STweenState*>& States() const { return states_; }
 
   /// Whether a state is cleared when it is taken.
   bool _enableClear = true;
 
  protected:
-  STweenState* OnCreate() override { return &states_.emplace_back(); }
+  void OnBatch(int count) override { layout_.Reserve(count); }
+  STweenState* OnCreate() override;
   void OnTake(STweenState& state) override {
     if (_enableClear) state.Clear();
   }
 
  private:
-  /// Keeps the states side by side, for the passes that walk them.
-  std::pmr::monotonic_buffer_resource memory_;
-  std::pmr::deque<STweenState> states_{&memory_};
+  BatchLayout layout_{sizeof(STweenState), alignof(STweenState)};
+  std::vector<STweenState*> states_;
 };
 
 /// Owns the actions of one class for good, also those in use.
@@ -43,17 +68,12 @@ class STweenActionPool final : public AbsObjectPool<BaseTweenAction, BaseTweenAc
   const TweenAction::ActionClass& _type;
 
  protected:
-  void OnBatch(int count) override;
+  void OnBatch(int count) override { layout_.Reserve(count); }
   BaseTweenAction* OnCreate() override;
   void OnTake(BaseTweenAction& action) override { action.Reset(); }
 
  private:
-  /// Each batch lies in one block and is made from its top down, so that the stack hands it out
-  /// from the bottom up: tweens started one after another have their actions side by side, in the
-  /// order in which a pass visits them.
-  std::pmr::monotonic_buffer_resource memory_;
-  /// Where the batch's last action so far begins.
-  std::byte* below_ = nullptr;
+  BatchLayout layout_;
   std::vector<BaseTweenAction*> actions_;
 };
 

@@ -95,21 +95,27 @@ TEST_F(TweenActionTest, PoolsGrowInSilenceAndHandOutEachActionOnce) {
 }
 
 TEST_F(TweenActionTest, APoolHandsOutEachBatchSideBySideFromTheBottomUp) {
-  // So that a pass over tweens started one after another reads their actions in memory's order.
-  const auto gapsBetween = [](int count) {
+  // So that a pass over tweens started one after another reads them in memory's order.
+  const auto gapsBetween = [](int count, const auto& take) {
     std::vector<std::ptrdiff_t> gaps;
-    const auto* last = reinterpret_cast<const std::byte*>(&STween::NewAction<ActionVector3>());
+    const auto* last = reinterpret_cast<const std::byte*>(&take());
     for (int taken = 1; taken < count; ++taken) {
-      const auto* next = reinterpret_cast<const std::byte*>(&STween::NewAction<ActionVector3>());
+      const auto* next = reinterpret_cast<const std::byte*>(&take());
       gaps.push_back(next - std::exchange(last, next));
     }
     return gaps;
   };
-  const std::ptrdiff_t size = sizeof(ActionVector3);
+  const auto newAction = []() -> auto& { return STween::NewAction<ActionVector3>(); };
+  const std::ptrdiff_t actionSize = sizeof(ActionVector3);
   STween::InitializeAction<ActionVector3>(25);
-  EXPECT_THAT(gapsBetween(25), Each(size));
+  EXPECT_THAT(gapsBetween(25, newAction), Each(actionSize));
   // The batch that a Take makes when it finds the pool empty.
-  EXPECT_THAT(gapsBetween(10), Each(size));
+  EXPECT_THAT(gapsBetween(10, newAction), Each(actionSize));
+
+  const std::ptrdiff_t stateSize = sizeof(STweenState);
+  EXPECT_THAT(gapsBetween(
+                  10, [this]() -> auto& { return Recorded(1); }),
+              Each(stateSize));
 }
 
 TEST_F(TweenActionTest, AnIntIsHeardAtFirstAndWheneverItChanges) {
