@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -73,14 +72,15 @@ void ScatteredMovesFrame(benchmark::State& state) {
   };
   std::vector<Ref<Transform>> transforms(state.range());
   for (Ref<Transform>& transform : transforms) transform = SceneObject::Create()->GetTransform();
-  // Made one by one, as their pool makes them.
-  std::vector<std::unique_ptr<Action>> actions(transforms.size());
-  for (std::unique_ptr<Action>& action : actions) action = std::make_unique<Action>();
-  std::ranges::shuffle(actions, std::mt19937{2});
+  // Side by side, as their pool lays them out, and taken in no order of that.
+  std::vector<Action> actions(transforms.size());
+  std::vector<Action*> shuffled;
+  for (Action& action : actions) shuffled.push_back(&action);
+  std::ranges::shuffle(shuffled, std::mt19937{2});
   std::vector<Record> records;
   for (std::size_t index = 0; index < transforms.size(); ++index) {
     const float duration = DurationOf(index, transforms.size());
-    records.push_back({0, duration, {}, kGoal, actions[index].get(), transforms[index].Get()});
+    records.push_back({0, duration, {}, kGoal, shuffled[index], transforms[index].Get()});
   }
   std::ranges::shuffle(records, std::mt19937{1});
 
