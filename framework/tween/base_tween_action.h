@@ -3,7 +3,6 @@
 #include <any>
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <string>
 #include <typeinfo>
