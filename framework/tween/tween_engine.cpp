@@ -145,7 +145,7 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
       PreparePlainSteps(*entry->state);
     }
     // Most steps are in the middle of a leg, where nobody is told and only the action may run.
-    if (entry->write.function && entry->late == lateUpdate) {
+    if (entry->write.function && entry->late == lateUpdate && entry->disturbances == disturbances) {
       const float elapsed = clocks[entry->unscaled] - entry->start;
       const float progress = elapsed / entry->duration;
       if (elapsed >= 0 && progress < 1) {
