@@ -112,10 +112,9 @@ TEST_F(TweenActionTest, APoolHandsOutEachBatchSideBySideFromTheBottomUp) {
   // The batch that a Take makes when it finds the pool empty.
   EXPECT_THAT(gapsBetween(10, newAction), Each(actionSize));
 
+  const auto newTween = [this]() -> auto& { return Recorded(1); };
   const std::ptrdiff_t stateSize = sizeof(STweenState);
-  EXPECT_THAT(gapsBetween(
-                  10, [this]() -> auto& { return Recorded(1); }),
-              Each(stateSize));
+  EXPECT_THAT(gapsBetween(10, newTween), Each(stateSize));
 }
 
 TEST_F(TweenActionTest, AnIntIsHeardAtFirstAndWheneverItChanges) {
