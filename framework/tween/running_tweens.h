@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "framework/tween/s_tween_state.h"
@@ -40,9 +41,22 @@ class RunningTweens {
 
     /// Null at the end. It lasts until a tween is added.
     Entry* Next() {
-      if (atLast_ || !tweens_.SkipGaps(place_)) return nullptr;
-      Entry* const current = &tweens_.entries_[place_++];
-      atLast_ = !tweens_.SkipGaps(place_);
+      return Next([](Entry& /*entry*/) { return false; });
+    }
+
+    /// The same, but each tween on the way goes to `quick` first, which steps it or refuses it,
+    /// and the first that it refuses is the one given. `quick` runs no user code, which might
+    /// change the running tweens, so the walk need not allow for that in between.
+    template <class Quick>
+    Entry* Next(Quick quick) {
+      if (atLast_) return nullptr;
+      const std::span<Entry> entries = tweens_.entries_;
+      while (place_ < entries.size() && (!entries[place_].state || quick(entries[place_]))) {
+        ++place_;
+      }
+      if (place_ == entries.size()) return nullptr;
+      Entry* const current = &entries[place_++];
+      atLast_ = !SkipGaps(entries, place_);
       return current;
     }
 
@@ -74,9 +88,9 @@ class RunningTweens {
 
  private:
   /// Moves `place` to the next tween from there; false when there is none.
-  bool SkipGaps(std::size_t& place) const {
-    while (place < entries_.size() && !entries_[place].state) ++place;
-    return place < entries_.size();
+  static bool SkipGaps(std::span<const Entry> entries, std::size_t& place) {
+    while (place < entries.size() && !entries[place].state) ++place;
+    return place < entries.size();
   }
 
   void CloseGaps() {

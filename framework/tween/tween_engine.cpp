@@ -137,28 +137,32 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
   // Only a step that may run user code may destroy an object or add a listener; another thread's
   // new listener is heard from the next such step on.
   std::uint64_t disturbances = Disturbances();
-  RunningTweens::Walk walk(tweens_);
-  while (RunningTweens::Entry* const entry = walk.Next()) {
+  // Most steps are in the middle of a leg, where nobody is told and only the action may run: they
+  // are made from the entry, at the progress that this finds.
+  const auto isPlain = [&](RunningTweens::Entry& entry, float& progress) {
     // A death or a new listener seldom concerns a given tween, and making its copy again costs much
     // less than a step through its state.
-    if (entry->write.function && entry->disturbances != disturbances) {
-      PreparePlainSteps(*entry->state);
+    if (entry.write.function && entry.disturbances != disturbances) PreparePlainSteps(*entry.state);
+    if (!entry.write.function || entry.late != lateUpdate) return false;
+    const float elapsed = clocks[entry.unscaled] - entry.start;
+    progress = elapsed / entry.duration;
+    return elapsed >= 0 && progress < 1;
+  };
+  // An entry that writes to its target itself runs no user code, and is stepped on the walk's way
+  // to the next tween that needs more.
+  const auto write = [&](RunningTweens::Entry& entry) {
+    float progress = 0;
+    if (!entry.write.target || !isPlain(entry, progress)) return false;
+    entry.write.function(entry.write, progress);
+    return true;
+  };
+  RunningTweens::Walk walk(tweens_);
+  while (RunningTweens::Entry* const entry = walk.Next(write)) {
+    if (float progress = 0; isPlain(*entry, progress)) {
+      UpdateInPass(*entry, progress);
+    } else {
+      StepInPass(*entry->state, lateUpdate, clocks[entry->state->_unscaledTime]);
     }
-    // Most steps are in the middle of a leg, where nobody is told and only the action may run.
-    if (entry->write.function && entry->late == lateUpdate && entry->disturbances == disturbances) {
-      const float elapsed = clocks[entry->unscaled] - entry->start;
-      const float progress = elapsed / entry->duration;
-      if (elapsed >= 0 && progress < 1) {
-        if (entry->write.target) {
-          entry->write.function(entry->write, progress);
-        } else {
-          UpdateInPass(*entry, progress);
-          disturbances = Disturbances();
-        }
-        continue;
-      }
-    }
-    StepInPass(*entry->state, lateUpdate, clocks[entry->state->_unscaledTime]);
     disturbances = Disturbances();
   }
 }
