@@ -46,7 +46,7 @@ class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
   bool _enableClear = true;
 
  protected:
-  void OnBatch(int count) override { layout_.Reserve(count); }
+  void OnBatch(int count) override;
   STweenState* OnCreate() override;
   void OnTake(STweenState& state) override {
     if (_enableClear) state.Clear();
@@ -68,7 +68,7 @@ class STweenActionPool final : public AbsObjectPool<BaseTweenAction, BaseTweenAc
   const TweenAction::ActionClass& _type;
 
  protected:
-  void OnBatch(int count) override { layout_.Reserve(count); }
+  void OnBatch(int count) override;
   BaseTweenAction* OnCreate() override;
   void OnTake(BaseTweenAction& action) override { action.Reset(); }
 
