@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -9,72 +11,82 @@
 
 namespace ZAvedureve {
 
-/// Places each batch of a pool in one block, from its top down. The pool's stack hands out the one
-/// made last first, so it hands the batch out from the bottom up: tweens started one after another
-/// have their objects side by side, in the order in which a pass reaches them.
-class BatchLayout {
+/// Makes a pool's objects, a batch at a time in one block from its top down, and destroys them all
+/// with itself. The pool's stack hands out the one made last first, so it hands the batch out from
+/// the bottom up: tweens started one after another have their objects side by side, in the order in
+/// which a pass reaches them.
+template <class T>
+class Batches {
  public:
-  BatchLayout(std::size_t size, std::size_t alignment) : size_(size), alignment_(alignment) {}
+  Batches(std::size_t size, std::size_t alignment) : size_(size), alignment_(alignment) {}
+  ~Batches() {
+    for (T* const object : objects_) std::destroy_at(object);
+  }
+  Batches(const Batches&) = delete;
+  Batches& operator=(const Batches&) = delete;
 
-  /// Makes room for a batch of `count`.
+  /// Makes room for a batch of `count`, in the block and in the list, so that nothing can fail
+  /// after an object has been made, and every object made is destroyed.
   void Reserve(int count) {
-    const std::size_t bytes = size_ * static_cast<std::size_t>(count);
-    below_ = static_cast<std::byte*>(memory_.allocate(bytes, alignment_)) + bytes;
+    const auto added = static_cast<std::size_t>(count);
+    const std::size_t needed = objects_.size() + added;
+    // As push_back would grow it, so that batches of ten do not copy the list each time.
+    if (needed > objects_.capacity()) objects_.reserve(std::max(needed, 2 * objects_.capacity()));
+    below_ = static_cast<std::byte*>(memory_.allocate(size_ * added, alignment_)) + size_ * added;
   }
 
-  /// The place for the batch's next object.
-  void* Next() { return below_ -= size_; }
+  /// The batch's next object, which `construct` makes in the place that it is given.
+  T* Make(const auto& construct) {
+    below_ -= size_;
+    return objects_.emplace_back(construct(below_));
+  }
+
+  /// In use or not.
+  const std::vector<T*>& All() const { return objects_; }
 
  private:
   std::pmr::monotonic_buffer_resource memory_;
   std::size_t size_, alignment_;
   std::byte* below_ = nullptr;
+  std::vector<T*> objects_;
 };
 
 /// Owns its states for good, also those in use, so a control key can always look at its own.
 class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
  public:
   STweenStatePool() = default;
-  ~STweenStatePool() override;
-  STweenStatePool(const STweenStatePool&) = delete;
-  STweenStatePool& operator=(const STweenStatePool&) = delete;
 
   /// In use or not.
-  const std::vector<STweenState*>& States() const { return states_; }
+  const std::vector<STweenState*>& States() const { return batches_.All(); }
 
   /// Whether a state is cleared when it is taken.
   bool _enableClear = true;
 
  protected:
-  void OnBatch(int count) override;
+  void OnBatch(int count) override { batches_.Reserve(count); }
   STweenState* OnCreate() override;
   void OnTake(STweenState& state) override {
     if (_enableClear) state.Clear();
   }
 
  private:
-  BatchLayout layout_{sizeof(STweenState), alignof(STweenState)};
-  std::vector<STweenState*> states_;
+  Batches<STweenState> batches_{sizeof(STweenState), alignof(STweenState)};
 };
 
 /// Owns the actions of one class for good, also those in use.
 class STweenActionPool final : public AbsObjectPool<BaseTweenAction, BaseTweenAction*> {
  public:
   STweenActionPool(const TweenAction::ActionClass& type, int initializeCount, int increaseCount);
-  ~STweenActionPool() override;
-  STweenActionPool(const STweenActionPool&) = delete;
-  STweenActionPool& operator=(const STweenActionPool&) = delete;
 
   const TweenAction::ActionClass& _type;
 
  protected:
-  void OnBatch(int count) override;
+  void OnBatch(int count) override { batches_.Reserve(count); }
   BaseTweenAction* OnCreate() override;
   void OnTake(BaseTweenAction& action) override { action.Reset(); }
 
  private:
-  BatchLayout layout_;
-  std::vector<BaseTweenAction*> actions_;
+  Batches<BaseTweenAction> batches_;
 };
 
 }  // namespace ZAvedureve
