@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/tween/s_tween.h"
+#include "framework/tween/value_actions.h"
 
 // How tweens are made. Every form of Play returns the running tween; when the scaled duration is 0
 // or less it writes the end value at once and returns the dummy.
@@ -48,8 +49,8 @@ void InitializeActions();
 
 namespace creation {
 
-/// A plain or shared pointer to an engine object. Unlike a Ref it cannot tell that the object has
-/// been destroyed, so a tween would go on writing to it after its memory has gone.
+/// A plain or shared pointer to an engine object, which comes as a Ref instead, so that the setter
+/// too can tell that the object has been destroyed.
 template <class Handle>
 concept PointerToEngineObject =
     !std::derived_from<Handle, RefBase> && requires(const Handle& handle) {
@@ -119,18 +120,23 @@ STweenState& Play(const typename Action::Variable& from, const typename Action::
   return creation::Start(creation::NewConfigured<Action>(bind), duration);
 }
 
-/// A value action whose setter also gets `target`, which may be null but not destroyed. An engine
-/// object comes as a Ref.
+/// A value action whose setter also gets `target`, which may be null but not destroyed, nor point
+/// into an engine object that is destroyed. An engine object comes as a Ref. A tween whose target
+/// points into an engine object is cancelled at its first step after that object is destroyed.
 template <class Action>
 requires(!creation::PointerToEngineObject<typename Action::Argument>) STweenState& Play(
     typename Action::Argument target, const typename Action::Variable& from,
     const typename Action::Variable& to, float duration, typename Action::Setter setter) {
+  using Target = decltype(target);
   creation::RequireTarget(static_cast<bool>(setter), typeid(setter));
-  if constexpr (std::derived_from<decltype(target), RefBase>) {
-    creation::RefuseDestroyed(target, typeid(typename decltype(target)::Referent));
+  if constexpr (std::derived_from<Target, RefBase>) {
+    creation::RefuseDestroyed(target, typeid(typename Target::Referent));
+  } else if constexpr (TweenAction::MayPointIntoEngineObject<Target>) {
+    creation::RefuseDestroyed(TweenAction::EngineObjectBehind(target),
+                              typeid(std::remove_cvref_t<decltype(*target)>));
   }
   const auto bind = [&](Action& action) {
-    action.argument = std::move(target);
+    action.BindArgument(std::move(target));
     creation::Bind(action, std::move(setter), to, &from);
   };
   return creation::Start(creation::NewConfigured<Action>(bind), duration);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -60,6 +63,59 @@ class BaseActionValue : public SetterAction<ValueSetter<T>, T> {
 
 [[noreturn]] void ThrowWrongArgument(const std::type_info& given, const std::type_info& wanted);
 
+/// A plain or smart pointer to a class with virtual functions, which an engine object may derive
+/// from besides, as a component implements an interface. Unlike a Ref, it cannot tell that the
+/// object has been destroyed, and the object's memory goes at the end of that frame.
+template <class Handle>
+concept MayPointIntoEngineObject =
+    !std::derived_from<Handle, platform::RefBase> && requires(const Handle& handle) {
+  static_cast<bool>(handle);
+  requires std::is_polymorphic_v<std::remove_cvref_t<decltype(*handle)>>;
+};
+
+/// The engine object that the handle points into, or null. What it points at must still be in
+/// memory.
+template <MayPointIntoEngineObject Handle>
+platform::Ref<const platform::EngineObject> EngineObjectBehind(const Handle& handle) {
+  if (!handle) return nullptr;
+  return dynamic_cast<const platform::EngineObject*>(std::addressof(*handle));
+}
+
+/// An argument that cannot point into an engine object needs no watching.
+template <class C>
+struct ArgumentGuard {
+  void Watch(const C& /*argument*/) {}
+  void Check(const C& /*argument*/) {}
+};
+
+/// Finds the engine object behind an argument while it is there to be found, so that a step can
+/// tell later that it has been destroyed.
+template <MayPointIntoEngineObject C>
+class ArgumentGuard<C> {
+ public:
+  void Watch(const C& argument) {
+    watched_ = AddressOf(argument);
+    object_ = EngineObjectBehind(argument);
+  }
+
+  /// Raises DestroyedObjectError when the engine object behind the argument has been destroyed.
+  void Check(const C& argument) {
+    // The argument may have been written since it was bound.
+    if (AddressOf(argument) != watched_) Watch(argument);
+    if (!object_.IsNull()) object_.Reach(memo_);
+  }
+
+ private:
+  static const void* AddressOf(const C& argument) {
+    if (!argument) return nullptr;
+    return std::addressof(*argument);
+  }
+
+  const void* watched_ = nullptr;
+  platform::Ref<const platform::EngineObject> object_;
+  platform::LiveMemo memo_;
+};
+
 template <class C, class T>
 using ObjectSetter = std::function<void(const C&, T)>;
 
@@ -72,20 +128,32 @@ class BaseActionValueObject : public SetterAction<ObjectSetter<C, T>, T> {
 
   void Reset() override {
     SetterAction<Setter, T>::Reset();
-    argument = C();
+    BindArgument(C());
   }
 
   /// Raises InvalidCastError unless it is empty or holds a `C`.
   void SetArgument(const std::any& object) override {
     const C* const typed = std::any_cast<C>(&object);
     if (!typed && object.has_value()) ThrowWrongArgument(object.type(), typeid(C));
-    argument = typed ? *typed : C();
+    BindArgument(typed ? *typed : C());
+  }
+
+  /// A pointer into an engine object is watched from now on: a step after the object has been
+  /// destroyed raises DestroyedObjectError in place of calling the setter.
+  void BindArgument(C object) {
+    argument = std::move(object);
+    guard_.Watch(argument);
   }
 
   C argument{};
 
  private:
-  void Deliver(const T& value) final { this->_target(argument, value); }
+  void Deliver(const T& value) final {
+    guard_.Check(argument);
+    this->_target(argument, value);
+  }
+
+  [[no_unique_address]] ArgumentGuard<C> guard_;
 };
 
 struct ActionFloat final : BaseActionValue<float> {};

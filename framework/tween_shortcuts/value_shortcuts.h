@@ -20,8 +20,9 @@ using platform::Vector4;
 
 namespace shortcut {
 
-/// A Ref, a shared_ptr or a pointer. What a plain pointer points at must outlive the tween. An
-/// engine object comes as a Ref, which the tween's steps find destroyed.
+/// A Ref, a shared_ptr or a pointer. An engine object comes as a Ref, which the tween's steps find
+/// destroyed; so do they an engine object behind a pointer to an interface that it implements.
+/// Anything else that a plain pointer points at must outlive the tween.
 template <class Handle>
 concept ObjectHandle =
     std::is_class_v<std::remove_reference_t<decltype(*std::declval<Handle>())>> &&

@@ -3,6 +3,7 @@
 #include "framework/tween_shortcuts/field_shortcuts.h"
 #include "framework/tween_shortcuts/value_shortcuts.h"
 #include "platform/graphics/light.h"
+#include "platform/scene/script_component.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_capture.h"
 
@@ -10,6 +11,7 @@ namespace tests {
 
 using platform::Component;
 using platform::Destroy;
+using platform::DestroyImmediate;
 using platform::InvalidCastError;
 using platform::Light;
 using platform::MemberNotFoundError;
@@ -106,6 +108,62 @@ TEST_F(ValueShortcutTest, AnEngineObjectThatIsDestroyedCancelsItsTween) {
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(STween::PlayCount(), 0);
   EXPECT_THROW(STween::value(light, 2.0f, 1, setter), STween::STweenException);
+}
+
+struct IScore {
+  virtual ~IScore() = default;
+  virtual void SetScore(float score) = 0;
+};
+
+struct Scorer : platform::ScriptComponent, IScore {
+  void SetScore(float value) override { score = value; }
+
+  float score = 0;
+};
+
+TEST_F(ValueShortcutTest, AnEngineObjectReachedThroughAnInterfaceIsLetGoWhenDestroyed) {
+  // A plain pointer cannot tell that the component behind it is gone, and its memory goes at the
+  // end of the frame.
+  LogCapture log;
+  const auto scorer = NewObject("Scorer")->AddComponent<Scorer>();
+  IScore* const score = scorer.Get();
+  int steps = 0, cancels = 0;
+  const auto setter = [&steps](IScore* target, float value) {
+    ++steps;
+    target->SetScore(value);
+  };
+  STween::value(score, 0.0f, 1.0f, 10, setter).SetOnCancel([&] { ++cancels; });
+  RunFrames(2);
+  EXPECT_EQ(steps, 2);
+  EXPECT_GT(scorer->score, 0);
+
+  DestroyImmediate(scorer);
+  EXPECT_THAT([&] { STween::value(score, 1.0f, 10, setter); },
+              testing::ThrowsMessage<STween::STweenException>(
+                  "Tween Component Target is destroyed. : IScore"));
+  RunFrames(3);
+  EXPECT_EQ(steps, 2);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(STween::PlayCount(), 0);
+}
+
+TEST_F(ValueShortcutTest, ATweenWatchesTheArgumentThatItsActionHoldsNow) {
+  LogCapture log;
+  const auto first = NewObject("First")->AddComponent<Scorer>();
+  const auto second = NewObject("Second")->AddComponent<Scorer>();
+  const auto setter = [](IScore* target, float value) { target->SetScore(value); };
+  STweenState& tween = STween::value(static_cast<IScore*>(first.Get()), 0.0f, 1.0f, 1, setter);
+  static_cast<TweenAction::ActionFloatObject<IScore*>&>(*tween._action).argument = second.Get();
+  DestroyImmediate(first);
+  RunFrames(2, 0.5);
+  EXPECT_EQ(second->score, 0.5f);
+  EXPECT_THAT(log.Take(), testing::IsEmpty());
+
+  DestroyImmediate(second);
+  RunFrame();
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
+  EXPECT_EQ(STween::PlayCount(), 0);
 }
 
 TEST_F(ValueShortcutTest, TheSetterPicksTheTypeOfValuesInBraces) {
