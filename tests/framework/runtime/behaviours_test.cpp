@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "framework/runtime/keep_on_load.h"
@@ -161,8 +163,14 @@ struct Settings : Singletone<Settings> {
 };
 
 TEST_F(Behaviours, APlainSingletoneIsMadeOnFirstReadAndKept) {
-  EXPECT_EQ(Settings::made, 0);
-  Settings::main().volume = 7;
+  // The instance lasts as long as the process, which may run this test more than once.
+  static bool firstRun = true;
+  if (std::exchange(firstRun, false)) {
+    EXPECT_EQ(Settings::made, 0);
+  }
+  Settings& settings = Settings::main();
+  settings.volume = 7;
+  EXPECT_EQ(&Settings::main(), &settings);
   EXPECT_EQ(Settings::main().volume, 7);
   EXPECT_EQ(Settings::made, 1);
 }
