@@ -84,6 +84,14 @@ TEST_F(KitTest, EveryComponentIsLoadedClonedAndRunWithoutSettings) {
       {"UISizeTracker", LogsErrors},
       {"WigglePosition", Quiet},
   };
+  // The engine's errors reach the console, and the components' own the kit's log.
+  const auto takeErrors = [this] {
+    std::vector<std::string> errors = console.TakeErrors();
+    for (std::string& line : log.Take()) {
+      if (line.starts_with("Error|")) errors.push_back(std::move(line));
+    }
+    return errors;
+  };
   for (const auto& [name, alone] : kComponents) {
     for (const std::string_view transform : {"transform", "rect"}) {
       SCOPED_TRACE(Format("{0} on a {1}", name, transform));
@@ -97,16 +105,16 @@ TEST_F(KitTest, EveryComponentIsLoadedClonedAndRunWithoutSettings) {
       copy->SetActive(false);
       copy->SetActive(true);
       RunFrame();
-      EXPECT_EQ(console.TakeErrors().empty(), alone == Quiet);
+      EXPECT_EQ(takeErrors().empty(), alone == Quiet);
 
       CallEveryMethod(component, FindType(name));
       RunFrame();
-      const std::vector<std::string> errors = console.TakeErrors();
+      const std::vector<std::string> errors = takeErrors();
       if (alone == Quiet) {
         EXPECT_THAT(errors, IsEmpty());
       }
       Load("");
-      EXPECT_THAT(console.TakeErrors(), IsEmpty());
+      EXPECT_THAT(takeErrors(), IsEmpty());
     }
   }
 }
