@@ -1,7 +1,10 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "app/dialogs/ui_message_box.h"
 #include "app/home/home_page.h"
@@ -17,6 +20,26 @@ namespace {
 
 using testing::AnyOf, testing::Each, testing::HasSubstr, testing::Not, testing::SizeIs;
 
+/// Counts the sign-outs that the app sends, at once, where the service would hear of one only
+/// when it arrived.
+class SignOutCounter final : public HttpFacility {
+ public:
+  explicit SignOutCounter(HttpFacility& http) : http_(http) {}
+
+  Task<std::unique_ptr<HttpResponse>> Send(HttpRequest request) override {
+    if (request.url.find("/api/Auth/SignOut") != std::string::npos) ++signOuts;
+    return http_.Send(std::move(request));
+  }
+  Task<PictureDownload> DownloadPicture(const std::string& url) override {
+    return http_.DownloadPicture(url);
+  }
+
+  std::atomic<int> signOuts = 0;
+
+ private:
+  HttpFacility& http_;
+};
+
 struct WithDevService {
   ~WithDevService() {
     if (afterTheEngine) afterTheEngine();
@@ -29,9 +52,7 @@ struct WithDevService {
   void Stall() {
     service.Intercept(
         [this, over = goOn.get_future().share()](const dev_service::Request& request) {
-          if (request.path == "/api/Auth/SignOut") {
-            ++signOuts;
-          } else {
+          if (request.path != "/api/Auth/SignOut") {
             ++stalled;
             over.wait();
           }
@@ -42,11 +63,12 @@ struct WithDevService {
   /// Runs once the engine has gone, while the stalled requests are still held.
   std::function<void()> afterTheEngine;
   std::promise<void> goOn;
-  std::atomic<int> signOuts = 0, stalled = 0;
+  std::atomic<int> stalled = 0;
   tests::TemporaryFolder serviceFolder;
   dev_service::DevService service{{serviceFolder.Path()}};
   std::optional<CurlHttpFacility> http{HttpSettings{service.CertificateFile()}};
-  ServiceScope<HttpFacility> httpScope{*http};
+  SignOutCounter sent{*http};
+  ServiceScope<HttpFacility> httpScope{sent};
 };
 
 /// With real connections and threads, for the sanitizers to watch.
@@ -116,7 +138,7 @@ TEST_F(LiveServiceTest, QuitsWhileRequestsAndADecodeAreUnderWay) {
   GetBusy();
   afterTheEngine = [this] {
     // The engine has ended without waiting for the service, and quitting signed nobody out.
-    EXPECT_EQ(signOuts, 0);
+    EXPECT_EQ(sent.signOuts, 0);
   };
 }
 
