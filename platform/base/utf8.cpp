@@ -5,6 +5,10 @@
 namespace platform::utf8 {
 namespace {
 
+constexpr char32_t kHighSurrogates = 0xD800, kLowSurrogates = 0xDC00, kFirstPaired = 0x10000;
+
+bool IsAmong(char32_t surrogates, char32_t unit) { return (unit & ~0x3FFU) == surrogates; }
+
 bool IsScalar(char32_t value) { return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF); }
 
 int EncodedLength(char32_t value) {
@@ -49,6 +53,33 @@ std::u32string Decode(std::string_view text) {
 std::string Encode(std::u32string_view characters) {
   std::string text;
   for (const char32_t character : characters) Append(text, character);
+  return text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  while (!text.empty()) {
+    const char32_t character = TakeFirst(text);
+    if (character < kFirstPaired) {
+      units += static_cast<char16_t>(character);
+    } else {
+      units += static_cast<char16_t>(kHighSurrogates + ((character - kFirstPaired) >> 10));
+      units += static_cast<char16_t>(kLowSurrogates + (character & 0x3FF));
+    }
+  }
+  return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+  std::string text;
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    char32_t character = units[at];
+    if (IsAmong(kHighSurrogates, character) && at + 1 < units.size() &&
+        IsAmong(kLowSurrogates, units[at + 1])) {
+      character = kFirstPaired + ((character & 0x3FF) << 10 | (units[++at] & 0x3FF));
+    }
+    Append(text, character);
+  }
   return text;
 }
 

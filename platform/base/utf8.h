@@ -18,4 +18,9 @@ void Append(std::string& text, char32_t character);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
+/// A character beyond the first plane becomes a surrogate pair.
+std::u16string ToUtf16(std::string_view text);
+/// A surrogate pair is one character; half of one becomes kReplacement.
+std::string FromUtf16(std::u16string_view units);
+
 }  // namespace platform::utf8

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/runtime/formats/text_encoding.h"
 #include "platform/base/scope_exit.h"
+#include "platform/base/utf8.h"
 #include "platform/scene/time.h"
 
 namespace Corvelle {
@@ -79,7 +79,7 @@ void TextOffset::Play() {
 Fiber TextOffset::Reveal() {
   played_ = true;
   const std::size_t times =
-      useDurationViaTextLength_ ? ZAvedureve::ToUtf16(text_->GetText()).size() : 1;
+      useDurationViaTextLength_ ? platform::utf8::ToUtf16(text_->GetText()).size() : 1;
   const float seconds = duration_ * static_cast<float>(times);
   for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
     SetRange(elapsed / seconds);

@@ -9,8 +9,11 @@
 #include "platform/base/date_time.h"
 #include "platform/base/format.h"
 #include "platform/base/parse.h"
+#include "platform/base/utf8.h"
 
 namespace ZAvedureve {
+
+namespace utf8 = platform::utf8;
 
 using platform::DateTime;
 using platform::FileExists;
@@ -31,7 +34,7 @@ enum class EscapedSpaces { All, First };
 
 std::string Escaped(std::string_view text, EscapedSpaces spaces) {
   std::string escaped;
-  for (const char16_t unit : ToUtf16(text)) {
+  for (const char16_t unit : utf8::ToUtf16(text)) {
     const bool isEscapedSpace = unit == ' ' && (spaces == EscapedSpaces::All || escaped.empty());
     if (const std::size_t control = kControls.find(unit); control != kControls.npos) {
       escaped += {'\\', static_cast<char>(kControlLetters[control])};
@@ -59,8 +62,8 @@ std::string Unescaped(std::string_view text) {
   std::u16string units;
   while (true) {
     const std::size_t backslash = text.find('\\');
-    units += ToUtf16(text.substr(0, backslash));
-    if (backslash == text.npos) return FromUtf16(units);
+    units += utf8::ToUtf16(text.substr(0, backslash));
+    if (backslash == text.npos) return utf8::FromUtf16(units);
     text.remove_prefix(backslash + 1);
     if (text.empty()) throw FormatError("A line ends in an unpaired backslash.");
 

@@ -12,10 +12,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr char32_t kHighSurrogates = 0xD800, kLowSurrogates = 0xDC00, kFirstPaired = 0x10000;
-
-bool IsAmong(char32_t surrogates, char32_t unit) { return (unit & ~0x3FFU) == surrogates; }
-
 std::endian ByteOrder(TextEncoding encoding) {
   using enum TextEncoding;
   return encoding == Utf16BigEndian || encoding == Utf32BigEndian ? std::endian::big
@@ -102,7 +98,7 @@ std::string EncodeText(std::string_view text, TextEncoding encoding) {
     case TextEncoding::Utf8: return std::string(text);
     case TextEncoding::Latin1: return ToLatin1(text);
     case TextEncoding::Utf16LittleEndian:
-    case TextEncoding::Utf16BigEndian: return ToBytes(ToUtf16(text), ByteOrder(encoding));
+    case TextEncoding::Utf16BigEndian: return ToBytes(utf8::ToUtf16(text), ByteOrder(encoding));
     default: return ToBytes(utf8::Decode(text), ByteOrder(encoding));
   }
 }
@@ -113,36 +109,9 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
     case TextEncoding::Latin1: return FromLatin1(bytes);
     case TextEncoding::Utf16LittleEndian:
     case TextEncoding::Utf16BigEndian:
-      return FromUtf16(ToUnits<char16_t>(bytes, ByteOrder(encoding)));
+      return utf8::FromUtf16(ToUnits<char16_t>(bytes, ByteOrder(encoding)));
     default: return utf8::Encode(ToUnits<char32_t>(bytes, ByteOrder(encoding)));
   }
-}
-
-std::u16string ToUtf16(std::string_view text) {
-  std::u16string units;
-  while (!text.empty()) {
-    const char32_t character = utf8::TakeFirst(text);
-    if (character < kFirstPaired) {
-      units += static_cast<char16_t>(character);
-    } else {
-      units += static_cast<char16_t>(kHighSurrogates + ((character - kFirstPaired) >> 10));
-      units += static_cast<char16_t>(kLowSurrogates + (character & 0x3FF));
-    }
-  }
-  return units;
-}
-
-std::string FromUtf16(std::u16string_view units) {
-  std::string text;
-  for (std::size_t at = 0; at < units.size(); ++at) {
-    char32_t character = units[at];
-    if (IsAmong(kHighSurrogates, character) && at + 1 < units.size() &&
-        IsAmong(kLowSurrogates, units[at + 1])) {
-      character = kFirstPaired + ((character & 0x3FF) << 10 | (units[++at] & 0x3FF));
-    }
-    utf8::Append(text, character);
-  }
-  return text;
 }
 
 }  // namespace ZAvedureve

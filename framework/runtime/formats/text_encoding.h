@@ -29,8 +29,4 @@ std::string EncodeText(std::string_view text, TextEncoding encoding);
 /// Skips no preamble. Whatever is not valid in the encoding becomes U+FFFD.
 std::string DecodeText(std::string_view bytes, TextEncoding encoding);
 
-std::u16string ToUtf16(std::string_view text);
-/// Half a surrogate pair becomes U+FFFD.
-std::string FromUtf16(std::u16string_view units);
-
 }  // namespace ZAvedureve
