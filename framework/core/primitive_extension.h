@@ -17,11 +17,8 @@ using platform::TryParse;
 
 template <Number Result>
 struct Parser {
-  Result operator()(std::string_view text, Result fallback = 0) const {
-    return TryParse<Result>(text).value_or(fallback);
-  }
-  Result operator()(const char* text, Result fallback = 0) const {
-    return (*this)(stringExtension::NullAsEmpty(text), fallback);
+  Result operator()(NullableText text, Result fallback = 0) const {
+    return TryParse<Result>(text.OrEmpty()).value_or(fallback);
   }
 };
 
@@ -38,21 +35,17 @@ inline constexpr Parser<double> ToDouble;
 inline constexpr Parser<long double> ToDecimal;
 
 /// The only character of the text.
-inline char32_t ToChar(std::string_view text, char32_t fallback = 0) {
+inline char32_t ToChar(NullableText nullable, char32_t fallback = 0) {
+  std::string_view text = nullable.OrEmpty();
   if (text.empty()) return fallback;
   const char32_t character = utf8::TakeFirst(text);
   return text.empty() ? character : fallback;
 }
-inline char32_t ToChar(const char* text, char32_t fallback = 0) {
-  return ToChar(stringExtension::NullAsEmpty(text), fallback);
-}
 
 /// True when it begins with 't', 'T' or '1'; `fallback` only when it is empty.
-constexpr bool ToBool(std::string_view text, bool fallback = false) {
+constexpr bool ToBool(NullableText nullable, bool fallback = false) {
+  const std::string_view text = nullable.OrEmpty();
   return text.empty() ? fallback : text.find_first_of("tT1") == 0;
-}
-constexpr bool ToBool(const char* text, bool fallback = false) {
-  return ToBool(stringExtension::NullAsEmpty(text), fallback);
 }
 
 }  // namespace ZAvedureve::PrimitiveExtension

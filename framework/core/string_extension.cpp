@@ -2,7 +2,14 @@
 
 #include "platform/base/utf8.h"
 
-namespace ZAvedureve::stringExtension {
+namespace ZAvedureve {
+
+std::string_view NullableText::NotNull() const {
+  if (!text_) throw platform::NullReferenceError("The text is null");
+  return *text_;
+}
+
+namespace stringExtension {
 
 namespace utf8 = platform::utf8;
 using platform::ArgumentError;
@@ -23,12 +30,13 @@ std::string_view TakeCharacters(std::string_view& text, int count) {
 
 }  // namespace
 
-std::string TrySubstring(std::string_view text, int startIndex, int length) {
+std::string TrySubstring(NullableText whole, int startIndex, int length) {
+  std::string_view text = whole.NotNull();
   TakeCharacters(text, startIndex);
   return std::string(TakeCharacters(text, length));
 }
 
-int ParseInt32(std::string_view text, int offset, int length) {
+int ParseInt32(NullableText text, int offset, int length) {
   const std::string slice = TrySubstring(text, offset, length);
   std::uint32_t number = 0;
   for (const char digit : slice) {
@@ -39,13 +47,15 @@ int ParseInt32(std::string_view text, int offset, int length) {
   return static_cast<int>(number);
 }
 
-std::string FixEnd(std::string text, char32_t last) {
+std::string FixEnd(NullableText original, char32_t last) {
+  std::string text(original.OrEmpty());
   const std::string ending = ToText(last);
   if (!text.empty() && !text.ends_with(ending)) text += ending;
   return text;
 }
 
-std::vector<std::string> SplitRange(std::string_view text, int range) {
+std::vector<std::string> SplitRange(NullableText whole, int range) {
+  std::string_view text = whole.NotNull();
   if (range < 1) throw ArgumentError("A piece needs at least one character");
   std::vector<std::string> pieces;
   do {
@@ -54,9 +64,11 @@ std::vector<std::string> SplitRange(std::string_view text, int range) {
   return pieces;
 }
 
-std::vector<std::string> Split(std::string_view text, EmptyEntries empty,
-                               std::string_view separators) {
-  const std::u32string cuts = utf8::Decode(separators.empty() ? " \t\n\v\f\r" : separators);
+std::vector<std::string> Split(NullableText whole, EmptyEntries empty, NullableText separators) {
+  std::string_view text = whole.NotNull();
+  std::string_view separatorText = separators.OrEmpty();
+  if (separatorText.empty()) separatorText = " \t\n\v\f\r";
+  const std::u32string cuts = utf8::Decode(separatorText);
   std::vector<std::string> pieces(1);
   while (!text.empty()) {
     const std::string_view before = text;
@@ -70,4 +82,5 @@ std::vector<std::string> Split(std::string_view text, EmptyEntries empty,
   return pieces;
 }
 
-}  // namespace ZAvedureve::stringExtension
+}  // namespace stringExtension
+}  // namespace ZAvedureve

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ranges>
 #include <span>
 #include <string>
@@ -17,69 +18,78 @@ using platform::FormatList;
 
 enum class EmptyEntries { Keep, Drop };
 
-/// Positions and lengths count characters, not bytes. Any thread.
+/// A text argument that may be a null C string, which a string_view cannot be made from. It refers
+/// to the caller's characters.
+class NullableText {
+ public:
+  constexpr NullableText(const char* text) {
+    if (text != nullptr) text_ = text;
+  }
+  constexpr NullableText(std::string_view text) : text_(text) {}
+  constexpr NullableText(const std::string& text) : text_(text) {}
+
+  /// The empty text for null.
+  constexpr std::string_view OrEmpty() const { return text_.value_or(std::string_view()); }
+  /// Raises platform::NullReferenceError for null.
+  std::string_view NotNull() const;
+
+ private:
+  std::optional<std::string_view> text_;
+};
+
+/// Positions and lengths count characters, not bytes. A null text raises
+/// platform::NullReferenceError, except where a member says what it gives. Any thread.
 namespace stringExtension {
 
-/// A null C string reads as the empty text, which a string_view cannot be made from.
-constexpr std::string_view NullAsEmpty(const char* text) {
-  if (text == nullptr) return {};
-  return text;
+/// Not null and not empty.
+constexpr bool Exists(NullableText text) { return !text.OrEmpty().empty(); }
+constexpr bool IsEmpty(NullableText text) { return text.OrEmpty().empty(); }
+
+/// White space is only tab, line feed, carriage return and blank. True for null.
+constexpr bool IsNullOrWhiteSpace(NullableText text) {
+  return text.OrEmpty().find_first_not_of("\t\n\r ") == std::string_view::npos;
 }
 
-constexpr bool Exists(std::string_view text) { return !text.empty(); }
-constexpr bool Exists(const char* text) { return Exists(NullAsEmpty(text)); }
-constexpr bool IsEmpty(std::string_view text) { return text.empty(); }
-constexpr bool IsEmpty(const char* text) { return IsEmpty(NullAsEmpty(text)); }
-
-/// White space is only tab, line feed, carriage return and blank.
-constexpr bool IsNullOrWhiteSpace(std::string_view text) {
-  return text.find_first_not_of("\t\n\r ") == text.npos;
-}
-constexpr bool IsNullOrWhiteSpace(const char* text) {
-  return IsNullOrWhiteSpace(NullAsEmpty(text));
-}
-
-std::string ToFormat(std::string_view format, const auto&... arguments) {
-  return Format(format, arguments...);
+std::string ToFormat(NullableText format, const auto&... arguments) {
+  return Format(format.NotNull(), arguments...);
 }
 
 /// An array, vector or span of FormatArgument, as FormatList takes it.
 template <class Arguments>
 concept ArgumentArray = std::convertible_to<const Arguments&, std::span<const FormatArgument>>;
 
-/// The arguments taken from an array in place of one argument each.
-std::string ToFormat(std::string_view format, const ArgumentArray auto& arguments) {
-  return FormatList(format, std::span<const FormatArgument>(arguments));
+/// The arguments taken from an array in place of one argument each. A FormatArgument refers to its
+/// value, so the values that the array's arguments were made from must outlive the call.
+std::string ToFormat(NullableText format, const ArgumentArray auto& arguments) {
+  return FormatList(format.NotNull(), std::span<const FormatArgument>(arguments));
 }
 
 /// As many of the characters as there are. A negative start or length raises OutOfRangeError.
-std::string TrySubstring(std::string_view text, int startIndex, int length);
+std::string TrySubstring(NullableText text, int startIndex, int length);
 
 /// Reads a slice of digits alone, and wraps round past 32 bits. Raises FormatError for another
 /// character and OutOfRangeError for a slice that leaves the text.
-int ParseInt32(std::string_view text, int offset, int length);
+int ParseInt32(NullableText text, int offset, int length);
 
-/// Appends `last` unless the text is empty or ends with it.
-std::string FixEnd(std::string text, char32_t last);
-inline std::string FixEnd(const char* text, char32_t last) {
-  return FixEnd(std::string(NullAsEmpty(text)), last);
-}
+/// Appends `last` unless the text is empty or ends with it. Null gives the empty text.
+std::string FixEnd(NullableText text, char32_t last);
 
 /// Pieces of `range` characters and the rest; at least one. A range below 1 raises ArgumentError.
-std::vector<std::string> SplitRange(std::string_view text, int range);
+std::vector<std::string> SplitRange(NullableText text, int range);
 
-/// Cuts at each of the characters in `separators`, or at white space when there are none.
-std::vector<std::string> Split(std::string_view text, EmptyEntries empty,
-                               std::string_view separators);
+/// Cuts at each of the characters in `separators`, or at white space when there are none or they
+/// are null.
+std::vector<std::string> Split(NullableText text, EmptyEntries empty, NullableText separators);
 
-inline std::vector<std::string> SplitRemoved(std::string_view text, std::string_view separators) {
+inline std::vector<std::string> SplitRemoved(NullableText text, NullableText separators) {
   return Split(text, EmptyEntries::Drop, separators);
 }
 
-std::string JoinToString(const std::ranges::input_range auto& items, std::string_view separator) {
+/// A null separator is enough for one item; between two it raises NullReferenceError.
+std::string JoinToString(const std::ranges::input_range auto& items, NullableText separator) {
   std::string text;
   for (bool first = true; const auto& item : items) {
-    if (!std::exchange(first, false)) text += separator;
+    if (!std::exchange(first, false)) text += separator.NotNull();
     text += LooseValue::ToString(item).value_or("");
   }
   return text;

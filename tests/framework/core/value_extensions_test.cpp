@@ -18,6 +18,7 @@ using platform::ArgumentError;
 using platform::FormatArgument;
 using platform::FormatError;
 using platform::Matrix4x4;
+using platform::NullReferenceError;
 using platform::OutOfRangeError;
 using platform::Vector2;
 
@@ -60,6 +61,31 @@ TEST(StringExtension, TakesANullCStringAsEmpty) {
   const char* const path = "a";
   EXPECT_TRUE(Exists(path) && !IsEmpty(path) && !IsNullOrWhiteSpace(path));
   EXPECT_EQ(FixEnd(path, U'/'), "a/");
+}
+
+TEST(StringExtension, ANullTextRaisesOrGivesWhatStandsForNull) {
+  using namespace stringExtension;
+  const char* const null = nullptr;
+  const std::pair<const char*, std::function<void()>> raising[] = {
+      {"Split", [&] { Split(null, EmptyEntries::Keep, ","); }},
+      {"SplitRemoved", [&] { SplitRemoved(null, ","); }},
+      {"SplitRange", [&] { SplitRange(null, 2); }},
+      {"TrySubstring", [&] { TrySubstring(null, 0, 1); }},
+      {"ParseInt32", [&] { ParseInt32(null, 0, 0); }},
+      {"ToFormat", [&] { ToFormat(null, 1); }},
+      {"ToFormat of an array", [&] { ToFormat(null, std::vector<FormatArgument>()); }},
+      {"JoinToString of two",
+       [&] {
+         JoinToString(std::vector{1, 2}, null);
+       }},
+  };
+  for (const auto& [name, call] : raising) EXPECT_THROW(call(), NullReferenceError) << name;
+
+  // No separators cut at white space, and one item needs no separator.
+  EXPECT_THAT(Split("a b\tc", EmptyEntries::Keep, null), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(SplitRemoved(" a  b ", null), ElementsAre("a", "b"));
+  EXPECT_EQ(JoinToString(std::vector{1}, null), "1");
+  EXPECT_EQ(JoinToString(std::vector<int>(), null), "");
 }
 
 TEST(StringExtension, FormatsAnArgumentArray) {
