@@ -1,35 +1,66 @@
 #pragma once
 
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/format.h"
+#include "platform/base/utf8.h"
 #include "platform/math/quaternion.h"
 
 /// The builder is a std::string.
 namespace ZAvedureve::StringBuilderExtension {
 
-using platform::Character;
 using platform::FloatTuple;
 using platform::Quaternion;
 using platform::ToText;
 using platform::Vector4;
 
-/// A vector, array or span of characters, which has no text form of its own.
+/// A unit of a text's encoding: UTF-8 for char, char8_t and unsigned char, UTF-16 for char16_t,
+/// UTF-32 for char32_t.
+template <class Unit>
+concept CodeUnit =
+    platform::Character<Unit> || std::same_as<Unit, char8_t> || std::same_as<Unit, unsigned char>;
+
+/// A text in another encoding, or a vector, array or span of code units, which has no text form of
+/// its own.
 template <class Value>
-concept CharacterArray =
-    std::ranges::input_range<Value> && Character<std::ranges::range_value_t<Value>> &&
+concept CodeUnitArray =
+    std::ranges::input_range<Value> && CodeUnit<std::ranges::range_value_t<Value>> &&
     !std::convertible_to<const Value&, std::string_view>;
 
-/// The value's text, or a character array's characters, after the delimiter unless the builder is
-/// empty.
+/// A surrogate pair is one character.
+template <CodeUnitArray Units>
+std::string CharactersOf(const Units& units) {
+  using Unit = std::ranges::range_value_t<Units>;
+  std::string text;
+  if constexpr (std::same_as<Unit, char16_t>) {
+    std::u16string wide;
+    for (const char16_t unit : units) wide += unit;
+    text = platform::utf8::FromUtf16(wide);
+  } else if constexpr (std::same_as<Unit, char32_t>) {
+    for (const char32_t character : units) platform::utf8::Append(text, character);
+  } else {
+    for (const Unit unit : units) text += static_cast<char>(unit);
+  }
+  return text;
+}
+
+/// The value's text, or the characters of a text in another encoding or of an array of code units,
+/// after the delimiter unless the builder is empty. A string literal's null character at its end
+/// is no part of its text.
 template <class Value>
 void Append(std::string& builder, const Value& value, char delimiter) {
   std::string text;
-  if constexpr (CharacterArray<Value>) {
-    for (const auto character : value) text += ToText(character);
+  if constexpr (std::is_array_v<Value> && CodeUnitArray<Value>) {
+    std::span<const std::remove_extent_t<Value>> units(value);
+    if (units.back() == 0) units = units.first(units.size() - 1);
+    text = CharactersOf(units);
+  } else if constexpr (CodeUnitArray<Value>) {
+    text = CharactersOf(value);
   } else {
     text = ToText(value);
   }

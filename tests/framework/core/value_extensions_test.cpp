@@ -122,6 +122,18 @@ TEST(StringBuilderExtension, AppendsTheCharactersOfACharacterArray) {
   EXPECT_EQ(builder, "ab,가나\tc,");
 }
 
+TEST(StringBuilderExtension, AppendsTheCharactersOfATextInAnyEncoding) {
+  using namespace StringBuilderExtension;
+  std::string builder;
+  Append(builder, std::u16string(u"a😀"), ',');
+  Append(builder, u"가😀", ',');
+  Append(builder, std::vector<char16_t>{u'b', 0xD83D}, ',');
+  Append(builder, std::u8string(u8"나"), ',');
+  Append(builder, std::vector<unsigned char>{'o', 'k'}, ',');
+  Append(builder, U"다", ',');
+  EXPECT_EQ(builder, "a😀,가😀,b\uFFFD,나,ok,다");
+}
+
 TEST(PrimitiveExtension, GivesTheDefaultForWhatDoesNotFit) {
   using namespace PrimitiveExtension;
   EXPECT_EQ(ToByte(" 255 ", 9), 255);
