@@ -1,14 +1,14 @@
 #pragma once
 
+#include <compare>
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/base/numeric.h"
 
 namespace ZAvedureve::NumberExtension {
-
-using platform::Number;
 
 /// Wraps round past 32 bits.
 int Sum(std::span<const int> values);
@@ -22,15 +22,34 @@ std::string ToRemainTime_Discarding_MM_SS_F(float time);
 /// Whether they differ by less than the smallest positive float.
 bool EqualsEpsilon(float a, float b);
 
-/// The bounds are inside. Not-a-number is neither in nor out.
-template <Number T>
-constexpr bool IsIn(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
-  return min <= value && value <= max;
+namespace detail {
+
+/// How `left` compares with `right` by value: two integers exactly, whatever their signedness, and
+/// a pair with a floating-point number in the wider floating type, as arithmetic would convert
+/// them.
+template <platform::Number Left, platform::Number Right>
+constexpr std::partial_ordering CompareValues(Left left, Right right) {
+  if constexpr (platform::Integer<Left> && platform::Integer<Right>) {
+    if (std::cmp_less(left, right)) return std::partial_ordering::less;
+    if (std::cmp_greater(left, right)) return std::partial_ordering::greater;
+    return std::partial_ordering::equivalent;
+  } else {
+    using Common = std::common_type_t<Left, Right>;
+    return static_cast<Common>(left) <=> static_cast<Common>(right);
+  }
 }
 
-template <Number T>
-constexpr bool IsOut(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
-  return value < min || value > max;
+}  // namespace detail
+
+/// The bounds are inside. Not-a-number is neither in nor out.
+template <platform::Number Value, platform::Number Min, platform::Number Max>
+constexpr bool IsIn(Value value, Min min, Max max) {
+  return detail::CompareValues(min, value) <= 0 && detail::CompareValues(value, max) <= 0;
+}
+
+template <platform::Number Value, platform::Number Min, platform::Number Max>
+constexpr bool IsOut(Value value, Min min, Max max) {
+  return detail::CompareValues(value, min) < 0 || detail::CompareValues(value, max) > 0;
 }
 
 }  // namespace ZAvedureve::NumberExtension

@@ -156,6 +156,9 @@ TEST(NumberExtension, WritesRemainingTimesAndWrapsSums) {
   for (const auto& [time, text] : cases) EXPECT_EQ(ToRemainTime_Discarding_MM_SS_F(time), text);
   EXPECT_EQ(Sum(std::vector{2147483647, 1}), std::numeric_limits<int>::min());
   EXPECT_TRUE(IsIn(3, 1, 3) && IsOut(4, 1, 3) && !IsIn(NAN, 0, 1) && !IsOut(NAN, 0, 1));
+  EXPECT_TRUE(!IsIn(1, 1.5f, 10.0f) && IsOut(1, 1.5f, 10.0f));
+  EXPECT_TRUE(IsIn(10, 1.5f, 10.0f) && !IsIn(10, 1.5f, 9.9f) && IsOut(10, 1.5f, 9.9f));
+  EXPECT_TRUE(!IsIn(-1, 0U, 4294967295U) && IsOut(-1, 0U, 4294967295U));
   EXPECT_TRUE(EqualsEpsilon(1, 1) && !EqualsEpsilon(0, 1e-30f));
 }
 
