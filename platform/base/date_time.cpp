@@ -96,4 +96,9 @@ DateTime OffsetDateTime::ToUniversalTime() const {
   return Shifted(reading, -offset, DateTimeKind::Utc);
 }
 
+DateTime OffsetDateTime::ToLocalTime() const {
+  const DateTime utc = DateTime::FromTicks((reading - offset).Ticks(), DateTimeKind::Utc);
+  return DateTime::FromTicks((utc + LocalOffsetAt(utc)).Ticks(), DateTimeKind::Local);
+}
+
 }  // namespace platform

@@ -38,7 +38,8 @@ class DateTime {
 
   /// Reads ISO 8601, an HTTP date, or a date-time as either culture writes it. A text in UTC
   /// gives a UTC time, one with an offset the device's local time, any other an unspecified one.
-  /// A text with an offset whose instant lies outside the years 1 to 9999 is refused.
+  /// A text with an offset whose instant, or the device's reading of it, lies outside the years 1
+  /// to 9999 is refused.
   static std::optional<DateTime> TryParse(std::string_view text);
   /// As TryParse, but raises FormatError.
   static DateTime Parse(std::string_view text);
@@ -83,6 +84,9 @@ struct OffsetDateTime {
   static std::optional<OffsetDateTime> TryParse(std::string_view text);
 
   DateTime ToUniversalTime() const;
+  /// The same instant on the device's clock. Raises OutOfRangeError when the instant, or that
+  /// reading of it, lies outside the years 1 to 9999.
+  DateTime ToLocalTime() const;
   /// ISO 8601.
   std::string ToString() const;
   bool operator==(const OffsetDateTime&) const = default;

@@ -180,7 +180,11 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
   const auto reading = ReadAny(text);
   if (!reading) return std::nullopt;
   if (!reading->offset) return reading->time;
-  return OffsetDateTime{reading->time, *reading->offset}.ToUniversalTime().ToLocalTime();
+  try {
+    return OffsetDateTime{reading->time, *reading->offset}.ToLocalTime();
+  } catch (const OutOfRangeError&) {
+    return std::nullopt;
+  }
 }
 
 DateTime DateTime::Parse(std::string_view text) {

@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <ctime>
-
 #include <gmock/gmock.h>
 
 #include "platform/base/date_time.h"
@@ -10,6 +7,7 @@
 #include "platform/base/service.h"
 #include "platform/base/uri.h"
 #include "platform/picture/picture.h"
+#include "tests/support/time_zone.h"
 
 namespace platform {
 namespace {
@@ -23,11 +21,7 @@ constexpr Culture kDecimalComma{',', '.'};
 
 class TextForms : public testing::Test {
  protected:
-  TextForms() {
-    setenv("TZ", "KST-9", 1);
-    tzset();
-  }
-
+  tests::TimeZoneScope zone{"KST-9"};
   ServiceScope<const Culture> culture{Culture::Invariant()};
 };
 
@@ -88,6 +82,32 @@ TEST_F(TextForms, DateTimesAreReadInEveryFormAndKeepTheirKind) {
                           "Sun, 06 Foo 1994 08:49:37 GMT", "Sun Nov  6 08:49:37"}) {
     EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
     EXPECT_FALSE(OffsetDateTime::TryParse(bad)) << bad;
+  }
+}
+
+TEST_F(TextForms, AnOffsetDateWhoseLocalReadingLeavesTheRangeIsRefused) {
+  struct Case {
+    const char* zone;
+    const char* text;
+    const char* local;  // Null when the device's reading of the instant lies outside the range.
+  };
+  const Case cases[] = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "9999-12-31T23:00:00+00:00", nullptr},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "9999-12-31T22:59:59.9999999+00:00",
+       "9999-12-31T23:59:59.9999999+01:00"},
+      {"EST5EDT,M3.2.0,M11.1.0", "0001-01-01T00:00:00+00:00", nullptr},
+      {"EST5EDT,M3.2.0,M11.1.0", "0001-01-01T05:00:00+00:00", "0001-01-01T00:00:00-05:00"}};
+  for (const auto& [zoneName, text, local] : cases) {
+    const tests::TimeZoneScope caseZone(zoneName);
+    const auto time = DateTime::TryParse(text);
+    if (local == nullptr) {
+      EXPECT_FALSE(time) << zoneName << " " << text << " read as " << time->ToIso8601();
+    } else {
+      ASSERT_TRUE(time) << zoneName << " " << text;
+      EXPECT_EQ(time->ToIso8601(), local);
+    }
+    // The text keeps its own offset there, so the instant is read whatever the device's zone.
+    EXPECT_TRUE(OffsetDateTime::TryParse(text)) << text;
   }
 }
 
