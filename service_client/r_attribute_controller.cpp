@@ -85,14 +85,13 @@ void RAttributeController::SaveCache() {
 }
 
 void RAttributeController::LoadCache() {
-  // Entry by entry, so that those read before a damaged one stay.
+  // Entry by entry, so that those read before a damaged or missing part stay.
   ReadCache([this](std::string_view text) {
-    const Json cached = ParseJson(text);
-    for (const auto& entry : AsObject(cached)) {
+    ReadMembers(text, [this](std::string_view key, const Json& cached) {
       std::string value;
-      Utils::Read(entry.value(), value);
-      SetAttribute(attributes_, entry.key(), std::move(value));
-    }
+      Utils::Read(cached, value);
+      SetAttribute(attributes_, key, std::move(value));
+    });
   });
 }
 

@@ -2,29 +2,183 @@
 
 #include <algorithm>
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/stream_parser.hpp>
+#include <boost/json/value_stack.hpp>
 
 #include "platform/base/format.h"
 
 namespace platform {
+namespace {
 
-Json ParseJson(std::string_view text, JsonSyntax syntax) {
+using boost::json::error_code;
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
 
+boost::json::parse_options OptionsFor(JsonSyntax syntax) {
   boost::json::parse_options options;
   options.max_depth = 100;
   options.allow_comments = options.allow_trailing_commas = syntax == JsonSyntax::Relaxed;
-  boost::json::stream_parser parser({}, options);
-  boost::json::error_code error;
+  return options;
+}
+
+[[noreturn]] void ThrowSyntaxError(std::string_view text, std::size_t consumed, error_code error) {
+  const auto line = std::ranges::count(text.substr(0, consumed), '\n') + 1;
+  throw JsonError(Format("Bad JSON in line {0}: {1}", line, error.message()));
+}
+
+/// Builds the value of each member of the outermost object apart, and hands it on when complete.
+class MemberHandler {
+ public:
+  static constexpr std::size_t max_object_size = JsonObject::max_size();
+  static constexpr std::size_t max_array_size = JsonArray::max_size();
+  static constexpr std::size_t max_key_size = boost::json::string::max_size();
+  static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+  explicit MemberHandler(const std::function<void(std::string_view, const Json&)>& member)
+      : member_(member) {}
+
+  bool on_document_begin(error_code&) { return true; }
+  bool on_document_end(error_code&) { return true; }
+  bool on_comment_part(boost::json::string_view, error_code&) { return true; }
+  bool on_comment(boost::json::string_view, error_code&) { return true; }
+  bool on_number_part(boost::json::string_view, error_code&) { return true; }
+
+  bool on_object_begin(error_code&) {
+    Open();
+    return true;
+  }
+  bool on_object_end(std::size_t size, error_code&) {
+    if (depth_ > 1) values_.push_object(size);
+    Close();
+    return true;
+  }
+  bool on_array_begin(error_code&) {
+    if (depth_ == 0) ThrowJsonKindError(Json(boost::json::array_kind), "an object");
+    Open();
+    return true;
+  }
+  bool on_array_end(std::size_t size, error_code&) {
+    values_.push_array(size);
+    Close();
+    return true;
+  }
+
+  bool on_key_part(boost::json::string_view part, std::size_t size, error_code&) {
+    if (depth_ > 1) {
+      values_.push_chars(part);
+    } else {
+      AppendToKey(part, size);
+    }
+    return true;
+  }
+  bool on_key(boost::json::string_view part, std::size_t size, error_code&) {
+    if (depth_ > 1) {
+      values_.push_key(part);
+    } else {
+      AppendToKey(part, size);
+    }
+    return true;
+  }
+
+  bool on_string_part(boost::json::string_view part, std::size_t size, error_code&) {
+    if (part.size() == size) BeginScalar(Json(boost::json::string_kind));
+    values_.push_chars(part);
+    return true;
+  }
+  bool on_string(boost::json::string_view part, std::size_t size, error_code&) {
+    if (part.size() == size) BeginScalar(Json(boost::json::string_kind));
+    values_.push_string(part);
+    return EndScalar();
+  }
+  bool on_int64(std::int64_t number, boost::json::string_view, error_code&) {
+    BeginScalar(Json(number));
+    values_.push_int64(number);
+    return EndScalar();
+  }
+  bool on_uint64(std::uint64_t number, boost::json::string_view, error_code&) {
+    BeginScalar(Json(number));
+    values_.push_uint64(number);
+    return EndScalar();
+  }
+  bool on_double(double number, boost::json::string_view, error_code&) {
+    BeginScalar(Json(number));
+    values_.push_double(number);
+    return EndScalar();
+  }
+  bool on_bool(bool flag, error_code&) {
+    BeginScalar(Json(flag));
+    values_.push_bool(flag);
+    return EndScalar();
+  }
+  bool on_null(error_code&) {
+    BeginScalar(Json(nullptr));
+    values_.push_null();
+    return EndScalar();
+  }
+
+ private:
+  void Open() {
+    if (depth_ == 1) values_.reset();
+    ++depth_;
+  }
+
+  void Close() {
+    --depth_;
+    if (depth_ == 1) Give();
+  }
+
+  /// `kind` is a value of the scalar's kind, for the error when it stands alone.
+  void BeginScalar(const Json& kind) {
+    if (depth_ == 0) ThrowJsonKindError(kind, "an object");
+    if (depth_ == 1) values_.reset();
+  }
+
+  bool EndScalar() {
+    if (depth_ == 1) Give();
+    return true;
+  }
+
+  /// `size` is that of the key so far.
+  void AppendToKey(std::string_view part, std::size_t size) {
+    if (part.size() == size) key_.clear();
+    key_.append(part);
+  }
+
+  void Give() { member_(key_, values_.release()); }
+
+  const std::function<void(std::string_view, const Json&)>& member_;
+  boost::json::value_stack values_;
+  std::string key_;
+  /// Of the arrays and objects that are open.
+  int depth_ = 0;
+};
+
+}  // namespace
+
+Json ParseJson(std::string_view text, JsonSyntax syntax) {
+  text = WithoutByteOrderMark(text);
+  boost::json::stream_parser parser({}, OptionsFor(syntax));
+  error_code error;
   const std::size_t consumed = parser.write(text.data(), text.size(), error);
   if (!error) parser.finish(error);
-  if (error) {
-    const auto line = std::ranges::count(text.substr(0, consumed), '\n') + 1;
-    throw JsonError(Format("Bad JSON in line {0}: {1}", line, error.message()));
-  }
+  if (error) ThrowSyntaxError(text, consumed, error);
   return parser.release();
+}
+
+void ReadMembers(std::string_view text,
+                 const std::function<void(std::string_view key, const Json& value)>& member) {
+  text = WithoutByteOrderMark(text);
+  boost::json::basic_parser<MemberHandler> parser(OptionsFor(JsonSyntax::Strict), member);
+  error_code error;
+  const std::size_t consumed = parser.write_some(false, text.data(), text.size(), error);
+  if (!error && consumed < text.size()) error = boost::json::error::extra_data;
+  if (error) ThrowSyntaxError(text, consumed, error);
 }
 
 std::string WriteJson(const Json& value) { return boost::json::serialize(value); }

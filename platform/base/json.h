@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ enum class JsonSyntax {
 
 /// Raises JsonError, with the line, for bad syntax, invalid UTF-8 or more than 100 levels.
 Json ParseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict);
+
+/// Reads the object that `text` holds member by member, and gives each member to `member` as soon
+/// as its value is read. A fault raises JsonError as ParseJson does, after the members before it
+/// have been given; so does a text that holds no object.
+void ReadMembers(std::string_view text,
+                 const std::function<void(std::string_view key, const Json& value)>& member);
 
 /// Without white space.
 std::string WriteJson(const Json& value);

@@ -225,6 +225,7 @@ TEST_F(ControllersTest, AttributesReadBeforeADamagedEntryOfTheCacheStay) {
   for (const auto& [cached, kept, errors] :
        std::initializer_list<std::tuple<const char*, Attributes, int>>{
            {R"({"a":"1","b":{},"c":"3"})", {{"a", "1"}}, 1},
+           {R"({"a":"1","b":"2")", {{"a", "1"}, {"b", "2"}}, 1},
            {R"({"a":"1","b":2,"a":"3"})", {{"a", "3"}, {"b", "2"}}, 0}}) {
     SCOPED_TRACE(cached);
     Preferences().SetString("cva.attrs", cached);

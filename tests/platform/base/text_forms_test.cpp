@@ -170,6 +170,31 @@ TEST_F(TextForms, JsonKeepsKeyOrderAndRefusesWhatIsMalformed) {
   }
 }
 
+TEST_F(TextForms, JsonMembersAreGivenOneByOneUpToAFault) {
+  const std::initializer_list<std::tuple<std::string, std::string, bool>> cases{
+      {R"({"a": {"b": [1, {"c": null}]}, "d": "1", "a": 2.5})", R"({"a":2.5E0,"d":"1"})", false},
+      {R"({"a": {"b": [1, {"c": null}]}, "d": "1")", R"({"a":{"b":[1,{"c":null}]},"d":"1"})", true},
+      {R"({"a":"1","b":[)", R"({"a":"1"})", true},
+      {R"({"a":"1"} x)", R"({"a":"1"})", true},
+      {R"({"a":"1","b":)" + std::string(100'000, '['), R"({"a":"1"})", true},
+      {"[1]", "{}", true},
+      {R"("a")", "{}", true},
+      {"", "{}", true}};
+  for (const auto& [text, given, isFaulty] : cases) {
+    SCOPED_TRACE(text.substr(0, 60));
+    JsonObject members;
+    const auto read = [&] {
+      ReadMembers(text, [&](std::string_view key, const Json& value) { members[key] = value; });
+    };
+    if (isFaulty) {
+      EXPECT_THROW(read(), JsonError);
+    } else {
+      read();
+    }
+    EXPECT_EQ(WriteJson(members), given);
+  }
+}
+
 TEST(Picture, SurvivesPngAndIsRefusedWhenDamagedOrAbsurd) {
   const Picture picture{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
   const std::string png = EncodePng(picture);
