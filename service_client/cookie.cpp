@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 
 #include "platform/base/text.h"
 #include "platform/base/uri.h"
 #include "service_client/logger.h"
 #include "service_client/r_time.h"
+#include "service_client/sourced_text.h"
 
 namespace CVA::Utils {
 namespace {
@@ -15,24 +18,77 @@ using namespace platform;
 
 constexpr std::string_view kEscapedMark = "; escaped";
 
+std::vector<std::string> TextsOf(const std::vector<SourcedText>& entries) {
+  std::vector<std::string> texts;
+  for (const SourcedText& entry : entries) texts.push_back(entry.text);
+  return texts;
+}
+
+/// Blanks around a name count for nothing, as they do for a cookie's name.
+std::string_view NameOf(std::string_view piece) { return Trim(piece.substr(0, piece.find('='))); }
+
 bool IsAttributeName(std::string_view name) {
   constexpr std::array kNames{"expires",  "maxage", "max-age", "domain",
                               "httponly", "path",   "secure",  "samesite"};
   return std::ranges::any_of(kNames, [&](auto known) { return EqualsIgnoringCase(name, known); });
 }
 
-void AddPiece(std::vector<std::string>& entries, std::string_view piece) {
-  if (piece.starts_with(' ')) piece.remove_prefix(1);
-  const std::size_t equals = piece.find('=');
-  if (equals != piece.npos && !IsAttributeName(piece.substr(0, equals))) {
-    entries.emplace_back(piece);
-  } else if (!piece.empty() && !entries.empty()) {
-    entries.back().append("; ").append(piece);
+bool IsExpiry(std::string_view piece) {
+  return Contains(piece, "=") && EqualsIgnoringCase(NameOf(piece), "expires");
+}
+
+void AddPiece(std::vector<SourcedText>& entries, SourcedText piece) {
+  if (piece.text.starts_with(' ')) piece = piece.Slice(1, piece.text.size());
+  if (Contains(piece.text, "=") && !IsAttributeName(NameOf(piece.text))) {
+    entries.push_back(std::move(piece));
+  } else if (!piece.text.empty() && !entries.empty()) {
+    entries.back().Append("; ");
+    entries.back().Append(piece);
   }
 }
 
+std::vector<SourcedText> SetCookieEntries(std::string_view text) {
+  std::vector<SourcedText> entries;
+  for (const SourcedText& piece : SourcedText::Of(text).Split(';')) {
+    // Commas part cookies, but in an expiry behind a ";": there one follows the date's weekday.
+    if (!entries.empty() && IsExpiry(piece.text)) {
+      AddPiece(entries, piece);
+    } else {
+      for (const SourcedText& part : piece.Split(',')) AddPiece(entries, part);
+    }
+  }
+  return entries;
+}
+
+SourcedText WithCommas(SourcedText text, std::initializer_list<std::string_view> separators) {
+  for (const std::string_view separator : separators) text = text.ReplaceAll(separator, ",");
+  return text;
+}
+
+std::vector<SourcedText> SavedEntries(std::string_view text) {
+  // The present form always ends with a comma, and there a "|" belongs to its value.
+  SourcedText listed = SourcedText::Of(text);
+  if (!Contains(text, ",")) listed = WithCommas(std::move(listed), {"; ", " ;", ";"});
+  if (!text.ends_with(',')) listed = WithCommas(std::move(listed), {";|", "; |", "|"});
+
+  std::vector<SourcedText> entries;
+  for (SourcedText& piece : listed.Split(',')) {
+    if (Trim(piece.text).empty()) continue;
+    // No name begins with a blank, but the rest of a date behind its weekday does.
+    if (piece.text.starts_with(' ') && !entries.empty()) {
+      entries.back().Append(",");
+      entries.back().Append(piece);
+    } else {
+      entries.push_back(std::move(piece));
+    }
+  }
+  return entries;
+}
+
 struct Pair {
-  std::string_view name, value;
+  std::string_view name;
+  /// None for a flag.
+  std::optional<std::string_view> value;
 };
 
 /// A name is everything up to the next "=", so a flag in front of a pair is lost in that pair's
@@ -48,69 +104,80 @@ std::vector<Pair> PairsOf(std::string_view entry) {
   while (!entry.empty()) {
     const std::string_view word(entry.begin(), std::ranges::find_if_not(entry, isInWord));
     if (EqualsIgnoringCase(word, "secure") || EqualsIgnoringCase(word, "httponly")) {
-      pairs.push_back({word, {}});
+      pairs.push_back({word, std::nullopt});
     }
     entry.remove_prefix(std::max<std::size_t>(word.size(), 1));
   }
   return pairs;
 }
 
-DateTime ReadExpiry(std::string_view text) {
+std::optional<DateTime> ReadDate(std::string_view text) {
   const auto time = DateTime::TryParse(text);
-  if (!time) return RTime::Now() + std::chrono::days(2);
-  return time->Kind() == DateTimeKind::Utc ? time->ToLocalTime() : *time;
+  if (time && time->Kind() == DateTimeKind::Utc) return time->ToLocalTime();
+  return time;
+}
+
+/// A text that is no date gives two days from now.
+DateTime ReadExpiry(std::string_view text) {
+  return ReadDate(text).value_or(RTime::Now() + std::chrono::days(2));
 }
 
 void ApplyAttribute(Cookie& cookie, const Pair& attribute) {
   const std::string name = ToLower(Trim(attribute.name));
-  if (name == "domain") cookie.Domain = attribute.value;
-  if (name == "expires") cookie.Expires = ReadExpiry(attribute.value);
-  if (name == "path") cookie.Path = attribute.value;
+  const std::string_view value = attribute.value.value_or("");
+  if (name == "domain") cookie.Domain = value;
+  if (name == "expires") cookie.Expires = ReadExpiry(value);
+  if (name == "path") cookie.Path = value;
   if (name == "secure") cookie.Secure = true;
   if (name == "httponly") cookie.HttpOnly = true;
 }
 
-/// The marks that part two cookies, as the jar reads each form.
-std::string_view CookieSeparators(std::string_view text, MaskedCookies::Form form) {
-  switch (form) {
-    case MaskedCookies::Form::CookieHeader: return ";";
-    case MaskedCookies::Form::SetCookieHeader: return ",";
-    case MaskedCookies::Form::Saved: break;
-  }
-  // As SplitSavedCookies reads them: the present form ends with a comma.
-  if (text.ends_with(',')) return ",";
-  if (Contains(text, ",")) return ",|";
-  return ";|";
+/// Whether the log may show an attribute's value: not an expiry that is no date, nor the value of
+/// a name that no attribute has, since either may well hold a cookie's value.
+bool IsShown(std::string_view attributeName, std::string_view value) {
+  const std::string_view name = Trim(attributeName);
+  if (EqualsIgnoringCase(name, "expires")) return ReadDate(value).has_value();
+  return IsAttributeName(name);
 }
 
-std::string WithCommas(std::string text, std::initializer_list<std::string_view> separators) {
-  for (const std::string_view separator : separators) text = ReplaceAll(text, separator, ",");
-  return text;
+struct Range {
+  std::size_t begin = 0, end = 0;
+};
+
+/// Where a value of an entry stands in the source: from behind the last character in front of it
+/// that comes from there (its "="), to behind its own last one that does.
+Range SourceRange(const SourcedText& entry, std::string_view value) {
+  const auto start = static_cast<std::size_t>(value.data() - entry.text.data());
+  Range range;
+  for (std::size_t index = 0; index < start + value.size(); ++index) {
+    if (entry.from[index] == SourcedText::kAdded) continue;
+    if (index < start) range.begin = entry.from[index] + 1;
+    range.end = entry.from[index] + 1;
+  }
+  return range;
+}
+
+std::vector<SourcedText> EntriesOf(std::string_view text, MaskedCookies::Form form) {
+  switch (form) {
+    case MaskedCookies::Form::SetCookieHeader: return SetCookieEntries(text);
+    case MaskedCookies::Form::Saved: return SavedEntries(text);
+    case MaskedCookies::Form::Entry: break;
+  }
+  return {SourcedText::Of(text)};
 }
 
 }  // namespace
 
 std::vector<std::string> SplitCookies(std::string_view text) {
-  std::vector<std::string> entries;
-  for (const std::string_view piece : Split(text, ';')) {
-    const auto parts = Split(piece, ',');
-    for (const std::string_view part : parts) {
-      // The comma behind the weekday of an expiry separates nothing.
-      if (parts.size() > 1 && !entries.empty() && Contains(ToLower(entries.back()), "expires=")) {
-        entries.back().append(",").append(part);
-      } else {
-        AddPiece(entries, part);
-      }
-    }
-  }
-  return entries;
+  return TextsOf(SetCookieEntries(text));
 }
 
 Cookie CreateCookie(std::string_view entry) {
   const std::vector<Pair> pairs = PairsOf(entry);
   if (pairs.empty() || Trim(pairs.front().name).empty()) throw FormatError("A cookie has no name");
 
-  Cookie cookie{std::string(Trim(pairs.front().name)), std::string(Trim(pairs.front().value))};
+  Cookie cookie{std::string(Trim(pairs.front().name)),
+                std::string(Trim(pairs.front().value.value_or("")))};
   for (const Pair& attribute : std::span(pairs).subspan(1)) ApplyAttribute(cookie, attribute);
   Logger::Trace(
       "[CookieMng] CreateCookie "
@@ -129,63 +196,33 @@ std::string SavedEntry(const Cookie& cookie) {
 }
 
 std::vector<std::string> SplitSavedCookies(std::string_view text) {
-  // The present form always ends with a comma, and there a "|" belongs to its value.
-  std::string listed(text);
-  if (!Contains(text, ",")) listed = WithCommas(listed, {"; ", " ;", ";"});
-  if (!text.ends_with(',')) listed = WithCommas(listed, {";|", "; |", "|"});
-
-  std::vector<std::string> entries;
-  for (const std::string_view piece : Split(listed, ',')) {
-    if (Trim(piece).empty()) continue;
-    // No name begins with a blank, but the rest of a date behind its weekday does.
-    if (piece.starts_with(' ') && !entries.empty()) {
-      entries.back().append(",").append(piece);
-    } else {
-      entries.emplace_back(piece);
-    }
-  }
-  return entries;
+  return TextsOf(SavedEntries(text));
 }
 
-void UnescapeSaved(std::string_view entry, Cookie& cookie) {
-  if (!entry.ends_with(kEscapedMark)) return;
-  cookie.Name = Unescape(cookie.Name);
-  cookie.Value = Unescape(cookie.Value);
+Cookie CreateSavedCookie(std::string_view entry) {
+  Cookie cookie = CreateCookie(entry);
+  if (entry.ends_with(kEscapedMark)) {
+    cookie.Name = Unescape(cookie.Name);
+    cookie.Value = Unescape(cookie.Value);
+  }
+  return cookie;
 }
 
 std::string MaskedCookies::ToString() const {
-  // Every piece is masked but an attribute, named as one behind the ";" that follows its cookie,
-  // and the rest of an expiry's date.
-  const std::string_view cookieSeparators = CookieSeparators(text, form);
-  // Where ";" parts no two cookies, it brings in an attribute of the cookie before it.
-  const bool hasAttributes = !Contains(cookieSeparators, ";");
-  const std::string separators = std::string(cookieSeparators) + ";";
-
   std::string masked;
-  char before = ',';  // The text begins with a cookie.
-  bool isInDate = false;
-  for (std::string_view rest = text;;) {
-    const std::string_view piece = rest.substr(0, rest.find_first_of(separators));
-    const std::size_t equals = piece.find('=');
-    const std::string_view name = Trim(piece.substr(0, equals));
-    const bool isAttribute = hasAttributes && before == ';' && IsAttributeName(name);
-    // An expiry's date goes on behind the comma and the blank that follow its weekday.
-    const bool isRestOfDate =
-        isInDate && before == ',' && piece.starts_with(' ') && equals == piece.npos;
-    if (isAttribute || isRestOfDate || Trim(piece).empty()) {
-      masked += piece;
-    } else if (equals == piece.npos) {
-      masked += "***";
-    } else {
-      masked.append(piece.substr(0, equals)).append("=***");
+  std::size_t written = 0;  // The source is in `masked` up to here.
+  for (const SourcedText& entry : EntriesOf(text, form)) {
+    const std::vector<Pair> pairs = PairsOf(entry.text);
+    for (const Pair& pair : pairs) {
+      const bool isCookie = &pair == &pairs.front();
+      if (!pair.value || (!isCookie && IsShown(pair.name, *pair.value))) continue;
+      const Range range = SourceRange(entry, *pair.value);
+      const std::size_t begin = std::max(range.begin, written);
+      masked.append(text.substr(written, begin - written)).append("***");
+      written = std::max(range.end, begin);
     }
-    if (piece.size() == rest.size()) return masked;
-
-    before = rest[piece.size()];
-    masked += before;
-    isInDate = isAttribute && EqualsIgnoringCase(name, "expires");
-    rest.remove_prefix(piece.size() + 1);
   }
+  return masked.append(text.substr(written));
 }
 
 }  // namespace CVA::Utils

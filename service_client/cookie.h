@@ -30,20 +30,20 @@ std::string SavedEntry(const Cookie& cookie);
 /// The entries of a saved text, or of its older forms, which had ";" or "|" between cookies.
 std::vector<std::string> SplitSavedCookies(std::string_view text);
 
-/// Undoes the escaping that SavedEntry gives to the rare cookie that holds a separator itself.
-void UnescapeSaved(std::string_view entry, Cookie& cookie);
+/// As CreateCookie, for an entry of a saved text, with the escaping of SavedEntry undone.
+Cookie CreateSavedCookie(std::string_view entry);
 
-/// Formats a cookie text for the log, with "***" for the value of every cookie, whatever its name.
-/// The attributes behind a cookie are shown as they are.
+/// Formats a cookie text for the log, with "***" for whatever the reader of its form takes for a
+/// cookie's value. The attributes behind a cookie are shown as they are read, but for an expiry
+/// that is no date and a name that is no attribute's: those may well hold a value.
 struct MaskedCookies {
   enum class Form {
-    /// Nothing but cookies, between ";".
-    CookieHeader,
-    /// Cookies between ",", each followed by its attributes behind ";"; also one entry of such a
-    /// text or of a saved one.
+    /// Read by SplitCookies.
     SetCookieHeader,
-    /// A saved text, in its present form or in one of the older ones.
+    /// Read by SplitSavedCookies.
     Saved,
+    /// One entry of either.
+    Entry,
   };
 
   std::string_view text;

@@ -10,6 +10,24 @@ using namespace platform;
 
 std::string LocalPath(const Uri& uri) { return Unescape(uri.Path()); }
 
+enum class Values { Shown, Masked };
+
+/// "a=1; b=2;"
+std::string HeaderOf(const std::vector<Cookie>& cookies, Values values) {
+  std::string header;
+  for (const Cookie& cookie : cookies) {
+    if (!header.empty()) header += ' ';
+    header += cookie.Name + '=';
+    if (values == Values::Shown) {
+      header += cookie.Value;
+    } else {
+      header += "***";
+    }
+    header += ';';
+  }
+  return header;
+}
+
 /// A server deletes a cookie by sending it with an expiry in the past, typically in 1970.
 bool IsRemoval(const Cookie& cookie) {
   const DateTime removeRangeStart(1900, 1, 1), removeRangeEnd(2000, 1, 1);
@@ -28,7 +46,7 @@ void SimpleCookieManager::Store(std::string_view plainCookies) {
   const std::lock_guard lock(mutex_);
   Logger::Trace("[CookieMng] Store raw (set-cookie: {0})",
                 MaskedCookies{plainCookies, MaskedCookies::Form::SetCookieHeader});
-  for (const std::string& entry : SplitCookies(plainCookies)) ProcCookie(entry);
+  for (const std::string& entry : SplitCookies(plainCookies)) ProcCookie(entry, CreateCookie);
 }
 
 void SimpleCookieManager::Store(const HttpResponse& response) {
@@ -44,20 +62,17 @@ void SimpleCookieManager::Setup(HttpRequest& request) const {
   // The URL may hold a token, which the error of a failed parse would quote.
   const auto uri = Uri::TryParse(request.url);
   if (!uri) throw FormatError("A request's URL is malformed");
-  std::string header = GetCookieHeader(*uri);
-  if (header.empty()) return Logger::Trace("[CookieMng] Setup null");
-  Logger::Trace("[CookieMng] Setup {0}", MaskedCookies{header, MaskedCookies::Form::CookieHeader});
-  request.headers.Set("Cookie", std::move(header));
+  const std::vector<Cookie> cookies = CookiesFor(*uri);
+  if (cookies.empty()) return Logger::Trace("[CookieMng] Setup null");
+  Logger::Trace("[CookieMng] Setup {0}", HeaderOf(cookies, Values::Masked));
+  request.headers.Set("Cookie", HeaderOf(cookies, Values::Shown));
 }
 
 void SimpleCookieManager::SetCookie(const Uri& hostUri, std::string_view rawCookies) {
   const std::lock_guard lock(mutex_);
   for (const std::string& entry : SplitSavedCookies(rawCookies)) {
     try {
-      if (Cookie* cookie = ProcCookie(entry)) {
-        UnescapeSaved(entry, *cookie);
-        cookie->Path = LocalPath(hostUri);
-      }
+      if (Cookie* cookie = ProcCookie(entry, CreateSavedCookie)) cookie->Path = LocalPath(hostUri);
     } catch (const FormatError& error) {
       Logger::Exception(error);
     }
@@ -65,11 +80,7 @@ void SimpleCookieManager::SetCookie(const Uri& hostUri, std::string_view rawCook
 }
 
 std::string SimpleCookieManager::GetCookieHeader(const Uri& uri) const {
-  std::string header;
-  for (const Cookie& cookie : CookiesFor(uri)) {
-    header += (header.empty() ? "" : " ") + cookie.Name + '=' + cookie.Value + ';';
-  }
-  return header;
+  return HeaderOf(CookiesFor(uri), Values::Shown);
 }
 
 std::string SimpleCookieManager::GetSavableCookie(const Uri& uri) const {
@@ -78,10 +89,11 @@ std::string SimpleCookieManager::GetSavableCookie(const Uri& uri) const {
   return text;
 }
 
-Cookie* SimpleCookieManager::ProcCookie(std::string_view entry) {
+Cookie* SimpleCookieManager::ProcCookie(std::string_view entry,
+                                        Cookie (&create)(std::string_view)) {
   Logger::Trace("[CookieMng] ProcCookie raw ({0})",
-                MaskedCookies{entry, MaskedCookies::Form::SetCookieHeader});
-  Cookie cookie = CreateCookie(entry);
+                MaskedCookies{entry, MaskedCookies::Form::Entry});
+  Cookie cookie = create(entry);
   std::erase_if(cookies_, [&](const Cookie& held) { return held.Name == cookie.Name; });
   if (IsRemoval(cookie)) {
     Logger::Trace("[CookieMng] ProcCookie Remove {0}", cookie.Name);

@@ -34,8 +34,9 @@ class SimpleCookieManager {
   std::string GetSavableCookie(const platform::Uri& uri) const;
 
  private:
-  /// Returns the cookie in the jar, or null when the entry was a removal.
-  Cookie* ProcCookie(std::string_view entry);
+  /// Files the cookie that `create` reads from the entry. Returns it in the jar, or null when it
+  /// was a removal.
+  Cookie* ProcCookie(std::string_view entry, Cookie (&create)(std::string_view));
   std::vector<Cookie> CookiesFor(const platform::Uri& uri) const;
 
   mutable std::recursive_mutex mutex_;

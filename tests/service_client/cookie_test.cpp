@@ -1,3 +1,6 @@
+#include <random>
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/error.h"
@@ -16,6 +19,24 @@ using testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr
 using Cases = std::initializer_list<std::pair<std::string, std::string>>;
 
 const Uri kHost("https://host:1/");
+
+struct DebugLog {
+  DebugLog() { Logger::SetEnableDebugLog(true); }
+  ~DebugLog() { Logger::SetEnableDebugLog(false); }
+};
+
+TEST(Cookie, OnlyAnExpiryBehindASemicolonHoldsCommas) {
+  const std::initializer_list<std::pair<std::string, std::vector<std::string>>> cases{
+      {"tokenexpires=1, sid=2; path=/", {"tokenexpires=1", "sid=2; path=/"}},
+      {"a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=2",
+       {"a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=2"}},
+      {"a=1; Expires =Thu, 31 Dec 2099 00:00:00 GMT; path=/, b=2",
+       {"a=1; Expires =Thu, 31 Dec 2099 00:00:00 GMT; path=/", "b=2"}},
+      {"a=1, expires=x, b=2", {"a=1; expires=x", "b=2"}},
+      // Blanks around the name of an attribute count for nothing.
+      {"a=1;  Path=/p, b=2;\tdomain=d; secure =", {"a=1;  Path=/p", "b=2; \tdomain=d; secure ="}}};
+  for (const auto& [text, entries] : cases) EXPECT_EQ(SplitCookies(text), entries) << text;
+}
 
 TEST(Cookie, AttributesAreReadExceptAFlagInFrontOfAPair) {
   const auto entries = SplitCookies(
@@ -44,6 +65,8 @@ TEST(CookieJar, StoresReplacesAndRemoves) {
              {"a=1; expires=Wed, 01 Jan 2020 00:00:00 GMT", "z=0;"},
              {"b=; expires=Thu, 01 Jan 1970 00:00:00 GMT", "a=0; z=0;"},
              {"b=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,c=2", "a=0; z=0; b=1;"},
+             {"bexpires=1, c=2; path=/", "a=0; z=0; bexpires=1; c=2;"},
+             {"b=1;  Path=/api", "a=0; z=0;"},
              {"expires=soon; b=1; max-age=0", "a=0; z=0; b=1;"}}) {
     SimpleCookieManager jar;
     jar.Store("a=0,z=0");
@@ -76,9 +99,11 @@ TEST(CookieJar, WhateverWasSavedComesBack) {
   EXPECT_EQ(jar.GetSavableCookie(kHost), "a=1,b=2; expires=2099-12-31,");
 
   for (const char* text : {".AspNetCore.Identity.Application=x", "c=ends-", "d=x|y",
-                           "e=", "f=YQ==", "g=%2C", "h=expires=1,i=2, %41", "-j=한글"}) {
+                           "e=", "f=YQ==", "g=%2C", "h=expires=1,i=2, %41", "-j=한글", "%2Fk=1"}) {
     jar.Store(text);
   }
+  // Names that are alike once their escaping is undone, and a value that has to be escaped.
+  jar.SetCookie(kHost, "/k=2, x,");
   SimpleCookieManager restored;
   restored.SetCookie(kHost, jar.GetSavableCookie(kHost));
   EXPECT_EQ(restored.GetCookieHeader(kHost), jar.GetCookieHeader(kHost));
@@ -118,21 +143,119 @@ TEST(CookieJar, LogsNoValueOfACookieNamedLikeAnAttribute) {
   EXPECT_THAT(console.Lines(), Each(Not(HasSubstr("secret"))));
 }
 
-TEST(Cookie, MaskingLeavesOnlyNamesAndAttributes) {
+TEST(Cookie, MaskingHidesWhatTheReaderTakesForAValue) {
   using enum MaskedCookies::Form;
   const std::initializer_list<std::tuple<MaskedCookies::Form, std::string, std::string>> cases{
-      // Behind a cookie, a name is an attribute only where the form has attributes.
-      {CookieHeader, "path=secret; a=1; expires=x;", "path=***; a=***; expires=***;"},
-      {SetCookieHeader, "path=secret; a=1; b=x=y;", "path=***; a=***; b=***;"},
+      // Before a cookie, an attribute belongs to none.
+      {SetCookieHeader, "path=x; a=1; b=x=y;", "path=x; a=***; b=***;"},
       {SetCookieHeader, "a=1; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/; secure,b=2,",
        "a=***; expires=Thu, 01 Jan 1970 00:00:00 GMT; path=/; secure,b=***,"},
-      {SetCookieHeader, "a=1, domain=x; path=/|b", "a=***, domain=***; path=/|b"},
-      {SetCookieHeader, "a=x|y=z,y; samesite", "a=***,***; samesite"},
+      {SetCookieHeader, "a=1, domain=x;  path =/|b", "a=***, domain=x;  path =/|b"},
+      {SetCookieHeader, "tokenexpires=1, sid=2; path=/", "tokenexpires=***, sid=***; path=/"},
+      // An expiry that is no date may hold other cookies, and a name no attribute's a value.
+      {SetCookieHeader, "a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=2", "a=***; expires=***"},
+      {Entry, "a=; b=2; secure; x=y", "a=***; b=***; secure; x=***"},
       {Saved, "a=x|y=z; expires=2026-12-31,path=/,", "a=***; expires=2026-12-31,path=***,"},
       {Saved, "a=x|path=/; domain=y", "a=***|path=***; domain=***"},
-      {Saved, "a=1|b=2; expires=2026-12-31,c", "a=***|b=***; expires=2026-12-31,***"}};
+      {Saved, "a=1|b=2; expires=2026-12-31,c", "a=***|b=***; expires=2026-12-31,c"},
+      {Saved, "a; path=x,", "a; path=***,"},
+      {Saved, "a=b, c=d,", "a=***,"},
+      {Saved, "a=1;; b=2", "a=***;; b=***"}};
   for (const auto& [form, text, masked] : cases) {
     EXPECT_EQ((MaskedCookies{text, form}.ToString()), masked) << text;
+  }
+}
+
+/// Reads a text as the jar reads its form, saves what it read and restores that, and checks that
+/// no word "S123X" of a value read from the text or from the saved one is in anything logged.
+void ExpectNoValueLogged(const std::string& text, MaskedCookies::Form form) {
+  ConsoleCapture console;
+  const DebugLog debugLog;
+  std::vector<std::string> values;
+  const auto readValue = [&](Cookie (&create)(std::string_view), std::string_view entry) {
+    try {
+      values.push_back(create(entry).Value);
+    } catch (const FormatError&) {
+    }
+  };
+
+  SimpleCookieManager jar, restored;
+  if (form == MaskedCookies::Form::Saved) {
+    Logger::Trace("[RClient] SetCookie {0}", MaskedCookies{text, form});
+    jar.SetCookie(kHost, text);
+    for (const std::string& entry : SplitSavedCookies(text)) readValue(CreateSavedCookie, entry);
+  } else {
+    try {
+      jar.Store(text);
+    } catch (const FormatError&) {
+    }
+    for (const std::string& entry : SplitCookies(text)) readValue(CreateCookie, entry);
+  }
+  const std::string saved = jar.GetSavableCookie(kHost);
+  Logger::Trace("[RClient] SetCookie {0}", MaskedCookies{saved, MaskedCookies::Form::Saved});
+  restored.SetCookie(kHost, saved);
+  for (const std::string& entry : SplitSavedCookies(saved)) readValue(CreateSavedCookie, entry);
+  for (const SimpleCookieManager* filled : {&jar, &restored}) {
+    HttpRequest request{kHost.ToString()};
+    filled->Setup(request);
+  }
+  console.TakeErrors();
+
+  const std::regex word("S[0-9]+X");
+  for (const std::string& value : values) {
+    for (std::sregex_iterator found(value.begin(), value.end(), word), end; found != end; ++found) {
+      EXPECT_THAT(console.Lines(), Each(Not(HasSubstr(found->str())))) << text;
+    }
+  }
+}
+
+TEST(CookieLog, ShowsNoValueOfTheTextsFoundByFuzzing) {
+  using enum MaskedCookies::Form;
+  for (const auto& [form, text] :
+       std::initializer_list<std::pair<MaskedCookies::Form, std::string>>{
+           {SetCookieHeader, "a=S1X;  path=S2X"},
+           {SetCookieHeader, "a=S1X;\tpath=S2X"},
+           {SetCookieHeader, "a=S1X; path =S2X"},
+           {SetCookieHeader, "a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=S1X"},
+           {Saved, "a; path=S1X,"},
+           {Saved, "tok=S1X, S2X=S3X,"}}) {
+    ExpectNoValueLogged(text, form);
+  }
+}
+
+TEST(CookieLog, ShowsNoValueOfAnyText) {
+  const std::vector<std::string> pieces{"=",
+                                        ";",
+                                        ",",
+                                        " ",
+                                        "\t",
+                                        "|",
+                                        "expires",
+                                        "path",
+                                        "Domain",
+                                        "secure",
+                                        "httponly",
+                                        "samesite",
+                                        "max-age",
+                                        "; escaped",
+                                        "%2C",
+                                        "%2F",
+                                        "2099-12-31",
+                                        "1970-01-01",
+                                        "Thu, 31 Dec 2099 00:00:00 GMT"};
+  std::mt19937 random(24);
+  for (int round = 0; round < 3000 && !testing::Test::HasFailure(); ++round) {
+    std::string text;
+    const int count = std::uniform_int_distribution(1, 14)(random);
+    for (int index = 0; index < count; ++index) {
+      if (random() % 3 == 0) {
+        text += "S" + std::to_string(index) + "X";
+      } else {
+        text += pieces[random() % pieces.size()];
+      }
+    }
+    ExpectNoValueLogged(text, MaskedCookies::Form::SetCookieHeader);
+    ExpectNoValueLogged(text, MaskedCookies::Form::Saved);
   }
 }
 
