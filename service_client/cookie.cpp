@@ -85,6 +85,14 @@ std::vector<SourcedText> SavedEntries(std::string_view text) {
   return entries;
 }
 
+/// Whether "name=value" in a saved text gives the same name and value: not where a comma parts it,
+/// the name goes on behind a "=", the value ends at a ";" or blanks at an end are trimmed.
+bool ReadsBackAsItIs(const Cookie& cookie) {
+  return !Contains(cookie.Name + cookie.Value, ",") && !Contains(cookie.Name, "=") &&
+         !Contains(cookie.Value, ";") && Trim(cookie.Name) == cookie.Name &&
+         Trim(cookie.Value) == cookie.Value;
+}
+
 struct Pair {
   std::string_view name;
   /// None for a flag.
@@ -188,7 +196,7 @@ Cookie CreateCookie(std::string_view entry) {
 
 std::string SavedEntry(const Cookie& cookie) {
   std::string entry = cookie.Name + '=' + cookie.Value;
-  const bool needsEscaping = Contains(entry, ",");
+  const bool needsEscaping = !ReadsBackAsItIs(cookie);
   if (needsEscaping) entry = EscapeData(cookie.Name) + '=' + EscapeData(cookie.Value);
   if (cookie.Expires != DateTime()) entry += "; expires=" + cookie.Expires.ToString("yyyy-MM-dd");
   if (needsEscaping) entry += kEscapedMark;

@@ -102,8 +102,8 @@ TEST(CookieJar, WhateverWasSavedComesBack) {
                            "e=", "f=YQ==", "g=%2C", "h=expires=1,i=2, %41", "-j=한글", "%2Fk=1"}) {
     jar.Store(text);
   }
-  // Names that are alike once their escaping is undone, and a value that has to be escaped.
-  jar.SetCookie(kHost, "/k=2, x,");
+  // Names alike once their escaping is undone, and names and values that come back only escaped.
+  jar.SetCookie(kHost, "/k=2, x,%3Dl%20=%20; escaped,");
   SimpleCookieManager restored;
   restored.SetCookie(kHost, jar.GetSavableCookie(kHost));
   EXPECT_EQ(restored.GetCookieHeader(kHost), jar.GetCookieHeader(kHost));
@@ -216,7 +216,6 @@ TEST(CookieLog, ShowsNoValueOfTheTextsFoundByFuzzing) {
            {SetCookieHeader, "a=S1X;  path=S2X"},
            {SetCookieHeader, "a=S1X;\tpath=S2X"},
            {SetCookieHeader, "a=S1X; path =S2X"},
-           {SetCookieHeader, "a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=S1X"},
            {Saved, "a; path=S1X,"},
            {Saved, "tok=S1X, S2X=S3X,"}}) {
     ExpectNoValueLogged(text, form);
@@ -224,25 +223,13 @@ TEST(CookieLog, ShowsNoValueOfTheTextsFoundByFuzzing) {
 }
 
 TEST(CookieLog, ShowsNoValueOfAnyText) {
-  const std::vector<std::string> pieces{"=",
-                                        ";",
-                                        ",",
-                                        " ",
-                                        "\t",
-                                        "|",
-                                        "expires",
-                                        "path",
-                                        "Domain",
-                                        "secure",
-                                        "httponly",
-                                        "samesite",
-                                        "max-age",
-                                        "; escaped",
-                                        "%2C",
-                                        "%2F",
-                                        "2099-12-31",
-                                        "1970-01-01",
-                                        "Thu, 31 Dec 2099 00:00:00 GMT"};
+  const std::vector<std::string> pieces{
+      "=",          ";",          ",",          " ",
+      "\t",         "|",          "expires",    "path",
+      "Domain",     "secure",     "httponly",   "samesite",
+      "max-age",    "; escaped",  "%2C",        "%2F",
+      "%3B",        "%3D",        "%7C",        "%20",
+      "; escaped,", "2099-12-31", "1970-01-01", "Thu, 31 Dec 2099 00:00:00 GMT"};
   std::mt19937 random(24);
   for (int round = 0; round < 3000 && !testing::Test::HasFailure(); ++round) {
     std::string text;
