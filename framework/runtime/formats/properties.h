@@ -45,6 +45,8 @@ class Properties {
   class Entry {
    public:
     operator const std::string&() const { return properties_.GetString(key_); }
+    /// Its text form is the value's, wherever it is formatted or logged.
+    const std::string& ToString() const { return properties_.GetString(key_); }
     bool operator==(std::string_view text) const { return properties_.GetString(key_) == text; }
     Entry& operator=(std::string_view value) {
       properties_.SetString(key_, value);

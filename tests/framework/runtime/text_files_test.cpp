@@ -16,6 +16,7 @@ namespace ZAvedureve {
 
 using platform::Culture;
 using platform::FileNotFoundError;
+using platform::Format;
 using platform::FormatError;
 using platform::IoError;
 using platform::KeyNotFoundError;
@@ -23,6 +24,7 @@ using platform::OverflowError;
 using platform::ReadFile;
 using platform::ServiceScope;
 using platform::Split;
+using platform::ToText;
 
 namespace {
 
@@ -141,6 +143,13 @@ TEST_F(PropertiesFile, TheIndexerSetsAsWellAsGets) {
 
   EXPECT_THROW(static_cast<std::string>(properties["missing"]), KeyNotFoundError);
   EXPECT_FALSE(properties.Contains("missing"));
+
+  // What the indexer gives reads as its value wherever a value is turned into text.
+  EXPECT_EQ(ToText(properties["a"]), "2");
+  EXPECT_EQ(Format("<{0}>", properties["a"]), "<2>");
+  SLog::Info(properties["a"]);
+  EXPECT_THAT(log.Take(), ElementsAre("Info|SLog|2"));
+  EXPECT_THROW(ToText(properties["missing"]), KeyNotFoundError);
 }
 
 TEST_F(PropertiesFile, XmlRoundTripsAndRefusesWhatIsNotWellFormed) {
