@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,72 +11,27 @@
 
 namespace ZAvedureve {
 
-namespace utf8 = platform::utf8;
 using platform::Format;
 using platform::FormatError;
 using platform::ReadFile;
 
 namespace {
 
-struct CharacterRange {
-  char32_t first, last;
+using EntryList = std::vector<std::pair<std::string, std::string>>;
+
+/// What a document holds, or why and where it cannot be read.
+struct Reading {
+  EntryList entries;
+  /// Empty when the document was read.
+  std::string refusal;
+  XML_Size line = 0;
 };
-
-// From XML 1.0: a document that breaks them is refused by every reader, this one among them.
-constexpr CharacterRange kNameStart[] = {
-    {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},
-    {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
-    {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
-    {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
-constexpr CharacterRange kNameRest[] = {
-    {'-', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
-constexpr CharacterRange kText[] = {{'\t', '\n'}, {'\r', '\r'}, {' ', 0xFFFD}, {0x10000, 0x10FFFF}};
-
-bool IsIn(std::span<const CharacterRange> ranges, char32_t character) {
-  return std::ranges::any_of(ranges, [character](CharacterRange range) {
-    return character >= range.first && character <= range.last;
-  });
-}
-
-bool IsElementName(std::u32string_view name) {
-  return !name.empty() && IsIn(kNameStart, name.front()) &&
-         std::ranges::all_of(name, [](char32_t character) {
-           return IsIn(kNameStart, character) || IsIn(kNameRest, character);
-         });
-}
-
-bool IsElementText(std::u32string_view text) {
-  return std::ranges::all_of(text, [](char32_t character) { return IsIn(kText, character); });
-}
-
-/// Whether the entry can be written as an element that reads back the same.
-bool IsElement(const std::string& key, const std::string& value) {
-  const std::u32string name = utf8::Decode(key), text = utf8::Decode(value);
-  // Bytes that are not UTF-8 decode to replacement marks, and would not be read at all.
-  return IsElementName(name) && IsElementText(text) && utf8::Encode(name) == key &&
-         utf8::Encode(text) == value;
-}
-
-/// A bare carriage return would read back as a line feed.
-std::string EscapedText(std::string_view text) {
-  std::string escaped;
-  for (const char letter : text) {
-    switch (letter) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '\r': escaped += "&#xD;"; break;
-      default: escaped += letter;
-    }
-  }
-  return escaped;
-}
 
 /// Gathers what the parser reports: each element below the root is an entry, and its value is
 /// all the text within it, however deep.
 struct EntryCollector {
   XML_Parser parser;
-  std::vector<std::pair<std::string, std::string>> entries;
+  EntryList entries;
   int depth = 0;
   /// Why the collector stopped the parser, if it did.
   std::string refusal;
@@ -111,8 +66,7 @@ int XMLCALL RefuseExternalEntity(XML_Parser /*parser*/, const XML_Char* /*contex
   return XML_STATUS_ERROR;
 }
 
-std::vector<std::pair<std::string, std::string>> ReadEntries(std::string_view bytes,
-                                                             const std::filesystem::path& path) {
+Reading Read(std::string_view bytes) {
   const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
       XML_ParserCreate(nullptr), &XML_ParserFree);
   if (!parser) throw std::bad_alloc();
@@ -133,37 +87,72 @@ std::vector<std::pair<std::string, std::string>> ReadEntries(std::string_view by
         XML_STATUS_OK) {
       std::string cause = collector.refusal;
       if (cause.empty()) cause = XML_ErrorString(XML_GetErrorCode(parser.get()));
-      throw FormatError(Format("{0} cannot be read as XML: {1} on line {2}", path.string(), cause,
-                               XML_GetCurrentLineNumber(parser.get())));
+      return {{}, cause, XML_GetCurrentLineNumber(parser.get())};
     }
   } while (!bytes.empty());
-  return std::move(collector.entries);
+  return {std::move(collector.entries), {}};
+}
+
+/// A bare carriage return would read back as a line feed.
+std::string EscapedText(std::string_view text) {
+  std::string escaped;
+  for (const char letter : text) {
+    switch (letter) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '\r': escaped += "&#xD;"; break;
+      default: escaped += letter;
+    }
+  }
+  return escaped;
+}
+
+std::string ElementOf(const std::string& key, const std::string& value) {
+  return "  <" + key + ">" + EscapedText(value) + "</" + key + ">\n";
+}
+
+std::string DocumentOf(const std::string& elements) {
+  std::string text = "<?xml version=\"1.0\"?>\n";
+  if (elements.empty()) {
+    text += "<Properties />\n";
+  } else {
+    text += "<Properties>\n" + elements + "</Properties>\n";
+  }
+  return text;
+}
+
+/// Whether the reader gives the entry back as it was. A key that is not an element name to the
+/// reader, or text that XML cannot hold, would make the whole file unreadable or read otherwise.
+bool ReadsBack(const std::string& element, const std::string& key, const std::string& value) {
+  const Reading reading = Read(DocumentOf(element));
+  return reading.refusal.empty() && reading.entries == EntryList{{key, value}};
 }
 
 }  // namespace
 
 void Properties::LoadToXML(const std::filesystem::path& path) {
   // Read whole before anything is set, so that a refused document changes nothing.
-  for (auto& [key, value] : ReadEntries(ReadFile(path), path)) {
+  const Reading reading = Read(ReadFile(path));
+  if (!reading.refusal.empty()) {
+    throw FormatError(Format("{0} cannot be read as XML: {1} on line {2}", path.string(),
+                             reading.refusal, reading.line));
+  }
+  for (const auto& [key, value] : reading.entries) {
     SetString(key, value);
   }
 }
 
 void Properties::SaveToXML(const std::filesystem::path& path) const {
-  std::string text = "<?xml version=\"1.0\"?>\n";
-  if (entries_.empty()) {
-    text += "<Properties />\n";
-  } else {
-    text += "<Properties>\n";
-    for (const auto& [key, value] : entries_) {
-      if (!IsElement(key, value)) {
-        throw FormatError(Format("The property '{0}' cannot be written as an XML element", key));
-      }
-      text += Format("  <{0}>{1}</{0}>\n", key, EscapedText(value));
+  std::string elements;
+  for (const auto& [key, value] : entries_) {
+    const std::string element = ElementOf(key, value);
+    if (!ReadsBack(element, key, value)) {
+      throw FormatError(Format("The property '{0}' cannot be written as an XML element", key));
     }
-    text += "</Properties>\n";
+    elements += element;
   }
-  FileHelper::WriteAllBytes(path, AsBytes(text));
+  FileHelper::WriteAllBytes(path, AsBytes(DocumentOf(elements)));
 }
 
 }  // namespace ZAvedureve

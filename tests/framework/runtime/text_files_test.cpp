@@ -1,5 +1,8 @@
 #include <map>
+#include <ranges>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -8,6 +11,7 @@
 #include "framework/runtime/formats/properties.h"
 #include "framework/runtime/formats/simple_text_parser.h"
 #include "platform/base/service.h"
+#include "platform/base/utf8.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait_until.h"
@@ -160,7 +164,8 @@ TEST_F(PropertiesFile, XmlRoundTripsAndRefusesWhatIsNotWellFormed) {
   properties.LoadToXML(file);
   EXPECT_THAT(properties, ElementsAreArray(Awkward()));
 
-  for (const char* line : {"1st=a", "a\\ b=c", "a><b=c", "a=\\u0000"}) {
+  for (const char* line :
+       {"1st=a", "a\\ b=c", "a><b=c", "a=\\u0000", "\\u0132=x", "\\uD800\\uDC00=x"}) {
     EXPECT_THROW(Loaded(line).SaveToXML(file), FormatError) << line;
   }
   properties.SetString("bytes", "\xFF");
@@ -169,6 +174,91 @@ TEST_F(PropertiesFile, XmlRoundTripsAndRefusesWhatIsNotWellFormed) {
 
   Properties().SaveToXML(file);
   EXPECT_EQ(ReadFile(file), "<?xml version=\"1.0\"?>\n<Properties />\n");
+}
+
+/// A code point in UTF-8's bit pattern, which for a surrogate gives bytes that are not UTF-8.
+std::string InUtf8Pattern(char32_t point) {
+  if (point >= 0xD800 && point <= 0xDFFF) {
+    return {'\xED', static_cast<char>(0x80 | (point >> 6 & 0x3F)),
+            static_cast<char>(0x80 | (point & 0x3F))};
+  }
+  return platform::utf8::Encode(std::u32string(1, point));
+}
+
+bool SavesToXML(const Properties& properties, const fs::path& file) {
+  try {
+    properties.SaveToXML(file);
+    return true;
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
+constexpr char32_t kBatch = 0x40;
+constexpr int kStripes = 8;
+
+/// All of the first plane, where the characters that names may hold change often; above it the
+/// first and last of each aligned run of 16, the grain at which Unicode gives out its blocks, so
+/// that no block begins or ends untried.
+bool IsTried(char32_t point) { return point < 0x10000 || point % 16 == 0 || point % 16 == 15; }
+
+/// Saves the keys of one character of every `kStripes`th batch from `stripe` on, each batch at
+/// once, and each key alone only within a batch that is refused; what is saved is read back.
+/// Gives the keys saved. Each file saved is a new one, for one rewritten in place may be flushed
+/// to the disk at once.
+std::vector<std::string> SaveAndReadBack(int stripe, const fs::path& folder) {
+  const fs::path file = folder / "saved", trial = folder / "trial";
+  std::vector<std::string> saved;
+  for (char32_t first = kBatch * stripe; first < 0x110000; first += kBatch * kStripes) {
+    Properties batch;
+    for (char32_t point = first; point < first + kBatch; ++point) {
+      if (IsTried(point)) batch.SetString(InUtf8Pattern(point), "v");
+    }
+    fs::remove(file);
+    if (!SavesToXML(batch, file)) {
+      Properties taken;
+      for (const auto& [key, value] : batch) {
+        Properties alone;
+        alone.SetString(key, value);
+        if (SavesToXML(alone, trial)) {
+          taken.SetString(key, value);
+          fs::remove(trial);
+        }
+      }
+      if (std::ranges::empty(taken)) continue;
+      batch = taken;
+      if (!SavesToXML(batch, file)) ADD_FAILURE() << "The keys taken one by one are refused";
+    }
+    Properties loaded;
+    try {
+      loaded.LoadToXML(file);
+    } catch (const FormatError& error) {
+      ADD_FAILURE() << "From U+" << std::hex << +first
+                    << ", what was saved is not read back: " << error.what();
+      return saved;
+    }
+    EXPECT_THAT(loaded, ElementsAreArray(batch)) << "From U+" << std::hex << +first;
+    for (const auto& [key, value] : batch) saved.push_back(key);
+  }
+  return saved;
+}
+
+TEST_F(PropertiesFile, XmlSavesOnlyKeysThatReadBack) {
+  // Each key of one code point tried is refused by the writer, or read back as it was. The
+  // batches are shared among threads, for there are many of them.
+  std::vector<std::string> saved[kStripes];
+  {
+    std::vector<std::jthread> threads;
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+      const fs::path place = folder.Path() / std::to_string(stripe);
+      fs::create_directory(place);
+      threads.emplace_back(
+          [&saved, stripe, place] { saved[stripe] = SaveAndReadBack(stripe, place); });
+    }
+  }
+  std::set<std::string> all;
+  for (const auto& keys : saved) all.insert(keys.begin(), keys.end());
+  EXPECT_THAT(all, IsSupersetOf({"A", "_", ":", "é", "가", "一"}));
 }
 
 TEST_F(PropertiesFile, XmlIsReadOnlyWhenWellFormed) {
