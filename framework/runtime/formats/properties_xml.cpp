@@ -51,18 +51,24 @@ void XMLCALL OnText(void* data, const XML_Char* text, int length) {
   if (collector.depth >= 2) collector.entries.back().second.append(text, length);
 }
 
-/// An entity that the document uses but does not declare itself: its text is unknown here.
+/// An entity used whose text is unknown here: nothing that is read declares it, or it is declared
+/// after declarations that are not read, which could have declared it first.
 void XMLCALL OnSkippedEntity(void* data, const XML_Char* name, int isParameterEntity) {
   if (isParameterEntity) return;
   EntryCollector& collector = CollectorOf(data);
-  collector.refusal = Format("the entity '{0}' is declared outside the document", name);
+  collector.refusal = Format(
+      "the entity '{0}' is not declared, or only in or after declarations that are not read", name);
   XML_StopParser(collector.parser, XML_FALSE);
 }
 
-/// Files and hosts that a document names are never read: failing here refuses the document.
-int XMLCALL RefuseExternalEntity(XML_Parser /*parser*/, const XML_Char* /*context*/,
-                                 const XML_Char* /*base*/, const XML_Char* /*systemId*/,
-                                 const XML_Char* /*publicId*/) {
+/// Files and hosts that a document names are never read. An entity used in the text is refused
+/// at once; declarations kept elsewhere are passed over, so that what they would declare is
+/// refused where it is used, and a document that uses none of it is read.
+int XMLCALL SkipExternalEntity(XML_Parser /*parser*/, const XML_Char* context,
+                               const XML_Char* /*base*/, const XML_Char* /*systemId*/,
+                               const XML_Char* /*publicId*/) {
+  // Only a parameter entity, the document's external declarations among them, has no context.
+  if (context == nullptr) return XML_STATUS_OK;
   return XML_STATUS_ERROR;
 }
 
@@ -75,7 +81,10 @@ Reading Read(std::string_view bytes) {
   XML_SetElementHandler(parser.get(), &OnStart, &OnEnd);
   XML_SetCharacterDataHandler(parser.get(), &OnText);
   XML_SetSkippedEntityHandler(parser.get(), &OnSkippedEntity);
-  XML_SetExternalEntityRefHandler(parser.get(), &RefuseExternalEntity);
+  // Declarations that the document's own parameter entities hold are read; the parser bounds
+  // how far entities may expand.
+  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_ALWAYS);
+  XML_SetExternalEntityRefHandler(parser.get(), &SkipExternalEntity);
 
   // The parser takes an int's worth of bytes at a time.
   constexpr std::size_t kPiece = 1 << 20;

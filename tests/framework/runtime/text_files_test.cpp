@@ -281,20 +281,47 @@ TEST_F(PropertiesFile, XmlIsReadOnlyWhenWellFormed) {
 }
 
 TEST_F(PropertiesFile, XmlExpandsTheDocumentsOwnEntitiesButFetchesNoOther) {
-  Properties properties;
-  properties.LoadToXML(folder.Write(
-      "file", "<!DOCTYPE r [<!ENTITY e \"x&amp;y\">]>\n<r>\n  <a>1&e;2</a>\n  <b/>\n</r>"));
-  EXPECT_THAT(properties, ElementsAre(Pair("a", "1x&y2"), Pair("b", "")));
+  // Declared in the document, through a parameter entity of its own, and through one that such
+  // an entity declares.
+  for (const std::string declarations :
+       {"<!ENTITY e \"x&amp;y\">", "<!ENTITY % p \"<!ENTITY e 'x&amp;y'>\">%p;",
+        "<!ENTITY % p \"<!ENTITY &#37; q '&#60;!ENTITY e &#34;x&amp;y&#34;>'>\">%p;%q;"}) {
+    Properties properties;
+    properties.LoadToXML(folder.Write(
+        "file", "<!DOCTYPE r [" + declarations + "]>\n<r>\n  <a>1&e;2</a>\n  <b/>\n</r>"));
+    EXPECT_THAT(properties, ElementsAre(Pair("a", "1x&y2"), Pair("b", ""))) << declarations;
+  }
 
+  // Were a file read, `e` would be "secret", and the document would load.
   const std::string secret = folder.Write("secret", "secret").string();
   const std::string dtd = folder.Write("dtd", "<!ENTITY e \"secret\">").string();
-  for (const std::string& text :
-       {"<!DOCTYPE r [<!ENTITY e SYSTEM \"" + secret + "\">]><r><a>&e;</a></r>",
-        "<!DOCTYPE r SYSTEM \"" + dtd + "\"><r><a>&e;</a></r>",
-        "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + dtd + "\">%p;]><r><a>&e;</a></r>"}) {
-    EXPECT_THROW(properties.LoadToXML(folder.Write("file", text)), FormatError) << text;
+  std::string laughs = "<!ENTITY % l0 \"<!--ha-->\">";
+  for (int level = 1; level <= 9; ++level) {
+    std::string tenOfTheLast;
+    for (int copy = 0; copy < 10; ++copy) tenOfTheLast += Format("&#37;l{0};", level - 1);
+    laughs += Format("<!ENTITY % l{0} \"{1}\">", level, tenOfTheLast);
   }
-  EXPECT_THAT(properties, ElementsAre(Pair("a", "1x&y2"), Pair("b", "")));
+  const auto unknown = HasSubstr(
+      "the entity 'e' is not declared, or only in or after declarations that are not read");
+  const std::pair<std::string, Matcher<std::string>> refused[] = {
+      {"<!DOCTYPE r [<!ENTITY e SYSTEM \"" + secret + "\">]><r><a>&e;</a></r>",
+       HasSubstr("external entity")},
+      {"<!DOCTYPE r SYSTEM \"" + dtd + "\"><r><a>&e;</a></r>", unknown},
+      {"<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + dtd + "\">%p;]><r><a>&e;</a></r>", unknown},
+      {"<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + dtd + "\">%p;<!ENTITY e \"x\">]><r><a>&e;</a></r>",
+       unknown},
+      {"<!DOCTYPE r [<!ENTITY % p \"\">%p;]><r><a>&e;</a></r>", unknown},
+      {"<!DOCTYPE r [" + laughs + "%l9;]><r/>", HasSubstr("amplification")}};
+  Properties properties;
+  for (const auto& [text, why] : refused) {
+    try {
+      properties.LoadToXML(folder.Write("file", text));
+      ADD_FAILURE() << text;
+    } catch (const FormatError& error) {
+      EXPECT_THAT(std::string(error.what()), why) << text;
+    }
+  }
+  EXPECT_THAT(properties, ElementsAre());
 }
 
 TEST_F(TextFiles, OnlyReadAllTextSkipsThePreamble) {
