@@ -5,7 +5,13 @@
 
 namespace {
 
+using platform::Camera;
+using platform::Engine;
 using platform::ManualClock;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Transform;
+using platform::Vector3;
 
 using namespace ZAvedureve;
 

@@ -7,6 +7,8 @@
 #include "framework/core/s_log.h"
 #include "framework/core/waits.h"
 
+using platform::Fiber;
+
 namespace {
 
 using namespace ZAvedureve;

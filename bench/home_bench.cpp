@@ -10,6 +10,13 @@
 #include "platform/ui/scroll_rect.h"
 #include "tests/fakes/fake_service.h"
 
+using platform::Engine;
+using platform::Ref;
+using platform::Scenes;
+using platform::ScopedSubscription;
+using platform::ScrollRect;
+using platform::Time;
+
 namespace {
 
 using namespace Tavo::Vazodez;

@@ -13,7 +13,10 @@ using platform::Clamp01;
 using platform::DestroyImmediate;
 using platform::Engine;
 using platform::ManualClock;
+using platform::Ref;
+using platform::SceneObject;
 using platform::Transform;
+using platform::Vector3;
 
 using namespace ZAvedureve;
 

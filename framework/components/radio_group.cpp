@@ -7,6 +7,8 @@ namespace ZAvedureve {
 
 using platform::CheckedIndex;
 using platform::Inactive;
+using platform::Ref;
+using platform::TypeBuilder;
 
 void RadioGroup::Describe(TypeBuilder<RadioGroup>& type) {
   type.Base<SBehaviour>()

@@ -7,32 +7,32 @@
 
 namespace ZAvedureve {
 
-using platform::SceneEvent;
-
 /// Keeps at most one of its items visible: selecting one hides all the others.
 class RadioGroup : public SBehaviour {
  public:
   static constexpr int kNone = -1;
 
-  static void Describe(TypeBuilder<RadioGroup>& type);
+  static void Describe(platform::TypeBuilder<RadioGroup>& type);
 
   int SelectedIndex() const { return selectedIndex; }
   /// Hides the other items even if the index stays the same. Raises OutOfRangeError unless it is
   /// kNone or an item's position.
   void SetSelectedIndex(int index);
 
-  Ref<RadioItem> SelectedItem() const;
+  platform::Ref<RadioItem> SelectedItem() const;
   /// An item that is not in the list selects none.
-  void SetSelectedItem(const Ref<RadioItem>& item) {
+  void SetSelectedItem(const platform::Ref<RadioItem>& item) {
     SetSelectedIndex(item ? IndexOf(item) : kNone);
   }
   void SetAllOff() { SetSelectedIndex(kNone); }
   /// While nothing is selected, that is true of an item that is not in the list.
-  bool IsSelected(const Ref<RadioItem>& item) const { return selectedIndex == IndexOf(item); }
+  bool IsSelected(const platform::Ref<RadioItem>& item) const {
+    return selectedIndex == IndexOf(item);
+  }
 
-  const std::vector<Ref<RadioItem>>& Children() const { return childs; }
+  const std::vector<platform::Ref<RadioItem>>& Children() const { return childs; }
   /// Leaves the item's `group` as it is.
-  void AddChildren(Ref<RadioItem> item) { childs.push_back(std::move(item)); }
+  void AddChildren(platform::Ref<RadioItem> item) { childs.push_back(std::move(item)); }
   /// Makes the items on its direct children, active or not, the whole list.
   void CollectChildren();
   /// Puts the list in the order of the hierarchy, with destroyed items last.
@@ -41,9 +41,9 @@ class RadioGroup : public SBehaviour {
   void OnValidate() override;
 
   int selectedIndex = 0;
-  std::vector<Ref<RadioItem>> childs;
+  std::vector<platform::Ref<RadioItem>> childs;
   /// Raised after the selection has changed.
-  SceneEvent<> onChanged;
+  platform::SceneEvent<> onChanged;
 
  protected:
   void OnCreate() override;
@@ -55,7 +55,7 @@ class RadioGroup : public SBehaviour {
   RadioItem* LiveItem(int index) const {
     return HasPosition(index) ? childs[index].Get() : nullptr;
   }
-  int IndexOf(const Ref<RadioItem>& item) const;
+  int IndexOf(const platform::Ref<RadioItem>& item) const;
   void AdoptItems();
 };
 

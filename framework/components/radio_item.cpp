@@ -5,6 +5,8 @@
 namespace ZAvedureve {
 
 using platform::Inactive;
+using platform::Ref;
+using platform::TypeBuilder;
 
 void RadioItem::Describe(TypeBuilder<RadioItem>& type) {
   type.Base<SBehaviour>()

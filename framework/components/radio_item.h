@@ -10,7 +10,7 @@ class RadioGroup;
 /// OnDisable.
 class RadioItem : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<RadioItem>& type);
+  static void Describe(platform::TypeBuilder<RadioItem>& type);
 
   /// Both raise NullReferenceError without a group. Turning off an item that is not the selected
   /// one does nothing.
@@ -25,13 +25,13 @@ class RadioItem : public SBehaviour {
   void OnReset() override;
 
   /// Set by the group when that is created.
-  Ref<RadioGroup> group;
+  platform::Ref<RadioGroup> group;
 };
 
 namespace RadioItemExtension {
 
 /// Does nothing for an item that is not live.
-inline void TryOn(const Ref<RadioItem>& item, bool value) {
+inline void TryOn(const platform::Ref<RadioItem>& item, bool value) {
   if (item) item->SetIsOn(value);
 }
 

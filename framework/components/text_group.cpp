@@ -2,6 +2,8 @@
 
 namespace ZAvedureve {
 
+using platform::TypeBuilder;
+
 void TextGroup::Describe(TypeBuilder<TextGroup>& type) {
   type.Base<SBehaviour>()
       .Field("texts", &TextGroup::texts)

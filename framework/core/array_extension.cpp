@@ -4,6 +4,9 @@
 
 namespace ZAvedureve::ArrayExtension {
 
+using platform::Format;
+using platform::OutOfRangeError;
+
 std::ptrdiff_t detail::CheckedRange(std::ptrdiff_t index, std::ptrdiff_t count, std::size_t size) {
   if (index < 0 || count < 0 || count > static_cast<std::ptrdiff_t>(size) - index) {
     throw OutOfRangeError(Format("{0} elements from {1} on are not among {2}", count, index, size));

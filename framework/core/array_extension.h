@@ -13,9 +13,6 @@
 /// index or count that leads outside the array raises OutOfRangeError.
 namespace ZAvedureve::ArrayExtension {
 
-using platform::CheckedIndex;
-using platform::OutOfRangeError;
-
 namespace detail {
 
 /// `index`, when the `count` elements from there on lie among `size`.
@@ -83,7 +80,8 @@ template <class T>
 int LastIndexOf(const std::vector<T>& array, const Element<T>& value,
                 std::optional<int> startIndex = {}, std::optional<int> count = {}) {
   if (array.empty()) return -1;
-  const std::ptrdiff_t last = CheckedIndex(startIndex.value_or(array.size() - 1), array.size());
+  const std::ptrdiff_t last =
+      platform::CheckedIndex(startIndex.value_or(array.size() - 1), array.size());
   const std::ptrdiff_t length = count.value_or(last + 1);
   const std::ptrdiff_t first = detail::CheckedRange(last + 1 - length, length, array.size());
   for (std::ptrdiff_t at = last; at >= first; --at) {
@@ -117,7 +115,7 @@ using ListExtension::TryGet;
 /// The element at the index, or at the nearer end. An empty array raises OutOfRangeError.
 template <class T>
 T GetOrClose(const std::vector<T>& array, std::ptrdiff_t index) {
-  if (array.empty()) throw OutOfRangeError("Array is empty.");
+  if (array.empty()) throw platform::OutOfRangeError("Array is empty.");
   return array[std::clamp<std::ptrdiff_t>(index, 0, std::ssize(array) - 1)];
 }
 
@@ -149,7 +147,8 @@ std::vector<T>& Set(std::vector<T>& array, Element<T> value) {
 template <class T>
 std::vector<T> Crop2D(const std::vector<T>& array, int stride, int x, int y, int width,
                       int height) {
-  if (width < 0 || height < 0) throw OutOfRangeError("A rectangle cannot have a negative size");
+  if (width < 0 || height < 0)
+    throw platform::OutOfRangeError("A rectangle cannot have a negative size");
   std::vector<T> result(static_cast<std::size_t>(width) * height);
   for (std::ptrdiff_t row = 0; row < height; ++row) {
     const std::ptrdiff_t source = x + (y + row) * stride;

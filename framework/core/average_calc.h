@@ -7,11 +7,6 @@
 
 namespace ZAvedureve {
 
-using platform::NotImplementedError;
-using platform::Quaternion;
-using platform::Vector2;
-using platform::Vector3;
-
 /// The last samples of a stream, with their sum and mean.
 template <class T>
 class AbstractAverageCalc : public CircularList<T> {
@@ -21,7 +16,7 @@ class AbstractAverageCalc : public CircularList<T> {
   virtual T Average() const = 0;
   virtual T Sum() const = 0;
   virtual T ProgressiveAverage() const {
-    throw NotImplementedError("Only floats have a progressive average");
+    throw platform::NotImplementedError("Only floats have a progressive average");
   }
 
  protected:
@@ -49,8 +44,8 @@ class ArithmeticAverageCalc : public AbstractAverageCalc<T> {
 };
 
 using AverageCalcDouble = ArithmeticAverageCalc<double>;
-using AverageCalcVector2 = ArithmeticAverageCalc<Vector2>;
-using AverageCalcVector3 = ArithmeticAverageCalc<Vector3>;
+using AverageCalcVector2 = ArithmeticAverageCalc<platform::Vector2>;
+using AverageCalcVector3 = ArithmeticAverageCalc<platform::Vector3>;
 
 class AverageCalcFloat : public ArithmeticAverageCalc<float> {
  public:
@@ -60,20 +55,25 @@ class AverageCalcFloat : public ArithmeticAverageCalc<float> {
   float ProgressiveAverage() const override { return PerSample(Last() - First()); }
 };
 
-class AverageCalcQuaternion : public AbstractAverageCalc<Quaternion> {
+class AverageCalcQuaternion : public AbstractAverageCalc<platform::Quaternion> {
  public:
   using AbstractAverageCalc::AbstractAverageCalc;
 
   /// Looks along the summed forward axes, under the summed up axes; the identity for no samples.
-  Quaternion Average() const override {
-    return Quaternion::LookRotation(SumOfTurned(Vector3::Forward()), SumOfTurned(Vector3::Up()));
+  platform::Quaternion Average() const override {
+    return platform::Quaternion::LookRotation(SumOfTurned(platform::Vector3::Forward()),
+                                              SumOfTurned(platform::Vector3::Up()));
   }
   /// The product, the oldest on the left.
-  Quaternion Sum() const override { return Fold(Quaternion::Identity(), std::multiplies()); }
+  platform::Quaternion Sum() const override {
+    return Fold(platform::Quaternion::Identity(), std::multiplies());
+  }
 
  private:
-  Vector3 SumOfTurned(Vector3 axis) const {
-    return Fold(Vector3(), [axis](Vector3 sum, Quaternion turn) { return sum + turn * axis; });
+  platform::Vector3 SumOfTurned(platform::Vector3 axis) const {
+    return Fold(platform::Vector3(), [axis](platform::Vector3 sum, platform::Quaternion turn) {
+      return sum + turn * axis;
+    });
   }
 };
 

@@ -7,10 +7,6 @@
 
 namespace ZAvedureve {
 
-using platform::ArgumentError;
-using platform::Format;
-using platform::OutOfRangeError;
-
 /// A ring of samples: a push into a full one replaces the oldest. It allocates only when it is
 /// made.
 template <class T>
@@ -18,7 +14,7 @@ class CircularList {
  public:
   /// A capacity below 1 raises ArgumentError.
   explicit CircularList(int count) {
-    if (count < 1) throw ArgumentError("A ring needs at least one slot");
+    if (count < 1) throw platform::ArgumentError("A ring needs at least one slot");
     array.resize(count);
   }
   virtual ~CircularList() = default;
@@ -34,7 +30,8 @@ class CircularList {
   /// 0 is the oldest sample and -1 the newest. Raises OutOfRangeError.
   T operator[](int index) const {
     if (index < -count_ || index >= count_) {
-      throw OutOfRangeError(Format("Index out of ranges : {0}/{1}", index, count_));
+      throw platform::OutOfRangeError(
+          platform::Format("Index out of ranges : {0}/{1}", index, count_));
     }
     return array[(index + count_ + (IsFull() ? index_ : 0)) % count_];
   }

@@ -13,8 +13,6 @@
 
 namespace ZAvedureve {
 
-using platform::ScopedSubscription;
-
 /// The pools of one kind of collection. Whenever a scene is unloaded it drops them all.
 class PoolRegistry {
  public:
@@ -28,7 +26,7 @@ class PoolRegistry {
 
  private:
   std::vector<Operation> clearEvent_, clearNullEvent_;
-  ScopedSubscription onUnloaded_;
+  platform::ScopedSubscription onUnloaded_;
 };
 
 /// Reaches the pools of every element type at once.

@@ -8,7 +8,9 @@ namespace ZAvedureve::ComponentHelper {
 
 using platform::Engine;
 using platform::HideFlags;
+using platform::Ref;
 using platform::Scene;
+using platform::SceneObject;
 using platform::Scenes;
 using platform::Transform;
 

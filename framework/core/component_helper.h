@@ -8,44 +8,43 @@
 
 namespace ZAvedureve {
 
-using platform::Inactive;
-using platform::Ref;
-using platform::SceneObject;
-
 /// What a search does with a root object that has hide flags, and with all below it.
 enum class HiddenRoots { Skip, Include };
 
 namespace ComponentHelper {
 
 /// A marker in the persistent scene, made whenever there is none.
-Ref<SceneObject> dontDestroyScene();
+platform::Ref<platform::SceneObject> dontDestroyScene();
 
 /// The roots of the loaded scene and then of the persistent one.
-std::vector<Ref<SceneObject>> AllRoots(HiddenRoots hidden);
+std::vector<platform::Ref<platform::SceneObject>> AllRoots(HiddenRoots hidden);
 
 /// Appends every `T` under those roots.
 template <class T>
-void FindObjectsOfTypeFromRoots(std::vector<Ref<T>>& result, Inactive inactive = Inactive::Include,
+void FindObjectsOfTypeFromRoots(std::vector<platform::Ref<T>>& result,
+                                platform::Inactive inactive = platform::Inactive::Include,
                                 HiddenRoots hidden = HiddenRoots::Skip) {
-  for (const Ref<SceneObject>& root : AllRoots(hidden)) {
+  for (const platform::Ref<platform::SceneObject>& root : AllRoots(hidden)) {
     const auto found = ComponentLookup::GetComponentsInChildrenList<T>(root, inactive);
     result.insert(result.end(), found.begin(), found.end());
   }
 }
 
 template <class T>
-std::vector<Ref<T>> FindObjectsOfTypeFromRoots(Inactive inactive = Inactive::Include,
-                                               HiddenRoots hidden = HiddenRoots::Skip) {
-  std::vector<Ref<T>> result;
+std::vector<platform::Ref<T>> FindObjectsOfTypeFromRoots(
+    platform::Inactive inactive = platform::Inactive::Include,
+    HiddenRoots hidden = HiddenRoots::Skip) {
+  std::vector<platform::Ref<T>> result;
   FindObjectsOfTypeFromRoots(result, inactive, hidden);
   return result;
 }
 
 /// A root of the loaded scene by name, or an object by a path whose first name stands for any root.
-Ref<SceneObject> FindIncludeInactive(std::string_view path);
+platform::Ref<platform::SceneObject> FindIncludeInactive(std::string_view path);
 
 /// Destroys at once the roots of the loaded scene for which `callback` is true or empty.
-void DestroyAllSceneObjects(const std::function<bool(const Ref<SceneObject>&)>& callback = nullptr);
+void DestroyAllSceneObjects(
+    const std::function<bool(const platform::Ref<platform::SceneObject>&)>& callback = nullptr);
 
 }  // namespace ComponentHelper
 }  // namespace ZAvedureve

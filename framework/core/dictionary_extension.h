@@ -11,12 +11,6 @@
 
 namespace ZAvedureve::DictionaryExtension {
 
-using platform::ArgumentError;
-using platform::Format;
-using platform::Parsable;
-using platform::Quaternion;
-using platform::Vector3;
-
 /// An ordered or unordered map.
 template <class T>
 concept Dictionary = requires {
@@ -46,7 +40,7 @@ bool SetOnlyExists(D& dictionary, const Key<D>& key, Item<D> value) {
 void AddRange(Dictionary auto& destination, const Dictionary auto& source) {
   for (const auto& [key, value] : source) {
     if (!AddIfNot(destination, key, value)) {
-      throw ArgumentError(Format("The key '{0}' is there already", key));
+      throw platform::ArgumentError(platform::Format("The key '{0}' is there already", key));
     }
   }
 }
@@ -104,11 +98,11 @@ struct TypedGetter {
 
  private:
   static std::optional<Result> Convert(const auto& stored) {
-    if constexpr (Parsable<Result>) {
+    if constexpr (platform::Parsable<Result>) {
       return LooseValue::To<Result>(stored);
-    } else if constexpr (std::same_as<Result, Vector3>) {
+    } else if constexpr (std::same_as<Result, platform::Vector3>) {
       return LooseValue::ToVector3(stored);
-    } else if constexpr (std::same_as<Result, Quaternion>) {
+    } else if constexpr (std::same_as<Result, platform::Quaternion>) {
       return LooseValue::ToQuaternion(stored);
     } else {
       Result text = LooseValue::ToString(stored);
@@ -125,8 +119,8 @@ inline constexpr TypedGetter<std::uint64_t> GetULong;
 inline constexpr TypedGetter<float> GetFloat;
 inline constexpr TypedGetter<double> GetDouble;
 inline constexpr TypedGetter<std::optional<std::string>> GetString;
-inline constexpr TypedGetter<Vector3> GetVector3;
-inline constexpr TypedGetter<Quaternion> GetQuaternion;
+inline constexpr TypedGetter<platform::Vector3> GetVector3;
+inline constexpr TypedGetter<platform::Quaternion> GetQuaternion;
 
 /// How many values pass; all of them for a null filter.
 template <Dictionary D>

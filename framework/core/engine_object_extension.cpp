@@ -7,6 +7,8 @@ namespace ZAvedureve::EngineObjectExtension {
 
 using platform::Behaviour;
 using platform::CanvasGroup;
+using platform::EngineObject;
+using platform::Ref;
 using platform::SceneObject;
 using platform::Transform;
 

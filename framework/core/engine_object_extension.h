@@ -7,10 +7,7 @@
 /// live, reads false and ignores a change.
 namespace ZAvedureve::EngineObjectExtension {
 
-using platform::EngineObject;
-using platform::Ref;
-
-bool IsComplexActiveSelf(const Ref<EngineObject>& object);
-void SetComplexActiveSelf(const Ref<EngineObject>& object, bool enable);
+bool IsComplexActiveSelf(const platform::Ref<platform::EngineObject>& object);
+void SetComplexActiveSelf(const platform::Ref<platform::EngineObject>& object, bool enable);
 
 }  // namespace ZAvedureve::EngineObjectExtension

@@ -12,21 +12,19 @@
 
 namespace ZAvedureve {
 
-using platform::ConsecutiveNames;
-using platform::FormatArgument;
-
 enum class SLogType : std::int32_t { Development, Debug, Info, Warning, Error };
 
 constexpr auto NamesOf(SLogType) {
-  return ConsecutiveNames("Development", "Debug", "Info", "Warning", "Error");
+  return platform::ConsecutiveNames("Development", "Debug", "Info", "Warning", "Error");
 }
 
 /// A tag or a message of any type, which becomes text only when somebody asks. It refers to its
 /// value, so it is for arguments only.
-class LogValue : public FormatArgument {
+class LogValue : public platform::FormatArgument {
  public:
   template <class T>
-  LogValue(const T& value) : FormatArgument(value), missing_(ZAvedureve::IsMissing(value)) {
+  LogValue(const T& value)
+      : platform::FormatArgument(value), missing_(ZAvedureve::IsMissing(value)) {
     if constexpr (std::derived_from<T, std::exception>) exception_ = &value;
   }
 
@@ -50,7 +48,7 @@ class ILog {
   virtual void Log(SLogType level, const LogValue& message) = 0;
   virtual void Log(SLogType level, std::string_view tag, const LogValue& message) = 0;
   virtual void LogFormat(SLogType level, std::string_view format,
-                         std::span<const FormatArgument> arguments) = 0;
+                         std::span<const platform::FormatArgument> arguments) = 0;
   virtual void Exception(std::string_view tag, const std::exception& error) = 0;
 
   void Debug(const LogValue& message) { Log(SLogType::Debug, message); }
@@ -79,7 +77,8 @@ class ILog {
  protected:
   void Compose(SLogType level, std::string_view format, const auto&... arguments) {
     LogFormat(level, format,
-              std::array<FormatArgument, sizeof...(arguments)>{FormatArgument(arguments)...});
+              std::array<platform::FormatArgument, sizeof...(arguments)>{
+                  platform::FormatArgument(arguments)...});
   }
 };
 

@@ -13,8 +13,6 @@
 namespace ZAvedureve {
 
 namespace Random = platform::Random;
-using platform::CheckedIndex;
-using platform::Parsable;
 
 /// An item that ContainsEx, TryGetEx and RemoveEx can match against a value.
 template <class Item, class Condition>
@@ -57,7 +55,7 @@ auto GetEnumerator(List auto& list, auto filter) {
 }
 
 /// The item as LooseValue converts it; `fallback` for a bad index or an item that does not fit.
-template <Parsable Result>
+template <platform::Parsable Result>
 struct TypedGetter {
   Result operator()(const List auto& list, std::ptrdiff_t index, Result fallback = {}) const {
     if (!ContainsIndex(list, index)) return fallback;
@@ -80,7 +78,7 @@ std::string GetString(const List auto& list, std::ptrdiff_t index, std::string f
 
 template <class T>
 T Pop(std::vector<T>& list, std::ptrdiff_t index) {
-  T item = std::move(list[CheckedIndex(index, list.size())]);
+  T item = std::move(list[platform::CheckedIndex(index, list.size())]);
   list.erase(list.begin() + index);
   return item;
 }
@@ -94,13 +92,14 @@ T Pop(std::vector<T>& list) {
 template <class T>
 void Put(std::vector<T>& list, int index, std::type_identity_t<T> value) {
   if (index >= std::ssize(list)) list.resize(static_cast<std::size_t>(index) + 1);
-  list[CheckedIndex(index, list.size())] = std::move(value);
+  list[platform::CheckedIndex(index, list.size())] = std::move(value);
 }
 
 /// In constant time: the last item takes the place.
 template <class T>
 void RemoveAt_ExchangeLast(std::vector<T>& list, std::ptrdiff_t index) {
-  if (CheckedIndex(index, list.size()) + 1 < list.size()) list[index] = std::move(list.back());
+  if (platform::CheckedIndex(index, list.size()) + 1 < list.size())
+    list[index] = std::move(list.back());
   list.pop_back();
 }
 
@@ -204,7 +203,7 @@ std::string Join(const List auto& list, std::string_view delimiter, int start = 
   std::string text;
   for (std::ptrdiff_t index = start; index < end; ++index) {
     if (index != 0) text += delimiter;
-    text += LooseValue::ToString(list[CheckedIndex(index, std::size(list))]).value_or("");
+    text += LooseValue::ToString(list[platform::CheckedIndex(index, std::size(list))]).value_or("");
   }
   return text;
 }

@@ -6,8 +6,11 @@
 
 namespace ZAvedureve::LooseValue {
 
+using platform::Parsable;
+using platform::Quaternion;
 using platform::ShortTypeName;
 using platform::Vector2;
+using platform::Vector3;
 using platform::Vector4;
 
 namespace {

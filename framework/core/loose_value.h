@@ -17,39 +17,30 @@
 /// An enumeration is recognised only outside a std::any.
 namespace ZAvedureve::LooseValue {
 
-using platform::Character;
-using platform::Integer;
-using platform::Parsable;
-using platform::Quaternion;
-using platform::ToText;
-using platform::Truncate;
-using platform::TryParse;
-using platform::Vector3;
-
 /// Texts are parsed. Integers keep their low bits. Floats are cut off and stop at the ends of the
 /// range, but a long double, which stands for a decimal, must fit.
-template <Parsable Result, class Stored>
+template <platform::Parsable Result, class Stored>
 std::optional<Result> To(const Stored& value);
 
 /// For bool, int, std::int64_t, std::uint64_t, float and double.
-template <Parsable Result>
+template <platform::Parsable Result>
 std::optional<Result> FromAny(const std::any& value);
 
-template <Integer Result>
+template <platform::Integer Result>
 std::optional<Result> TruncateChecked(long double value) {
   const long double whole = std::trunc(value);
-  const Result result = Truncate<Result>(whole);
+  const Result result = platform::Truncate<Result>(whole);
   return result == whole ? std::optional(result) : std::nullopt;
 }
 
-template <Parsable Result, class Stored>
+template <platform::Parsable Result, class Stored>
 std::optional<Result> To(const Stored& value) {
-  constexpr bool kIsWhole = Integer<Result>;
+  constexpr bool kIsWhole = platform::Integer<Result>;
   if (IsMissing(value)) return std::nullopt;
   if constexpr (std::same_as<Stored, std::any>) {
     return FromAny<Result>(value);
   } else if constexpr (std::convertible_to<const Stored&, std::string_view>) {
-    return TryParse<Result>(value);
+    return platform::TryParse<Result>(value);
   } else if constexpr (Nullable<Stored>) {
     return To<Result>(*value);
   } else if constexpr (std::is_enum_v<Stored>) {
@@ -57,9 +48,9 @@ std::optional<Result> To(const Stored& value) {
   } else if constexpr (kIsWhole && std::same_as<Stored, long double>) {
     return TruncateChecked<Result>(value);
   } else if constexpr (kIsWhole && std::floating_point<Stored>) {
-    if (std::is_unsigned_v<Result> && value < 0) return Truncate<std::int64_t>(value);
-    return Truncate<Result>(value);
-  } else if constexpr (std::is_arithmetic_v<Stored> && (kIsWhole || !Character<Stored>)) {
+    if (std::is_unsigned_v<Result> && value < 0) return platform::Truncate<std::int64_t>(value);
+    return platform::Truncate<Result>(value);
+  } else if constexpr (std::is_arithmetic_v<Stored> && (kIsWhole || !platform::Character<Stored>)) {
     return static_cast<Result>(value);
   } else {
     return std::nullopt;
@@ -70,13 +61,13 @@ std::optional<std::string> ToString(const std::any& value);
 
 template <class Stored>
 std::optional<std::string> ToString(const Stored& value) {
-  return IsMissing(value) ? std::nullopt : std::optional(ToText(value));
+  return IsMissing(value) ? std::nullopt : std::optional(platform::ToText(value));
 }
 
 /// From a vector, a list of at least three numbers or texts, or a map of "x", "y" and "z".
-std::optional<Vector3> ToVector3(const std::any& value);
+std::optional<platform::Vector3> ToVector3(const std::any& value);
 
 /// The same with four, but not from a list of ints.
-std::optional<Quaternion> ToQuaternion(const std::any& value);
+std::optional<platform::Quaternion> ToQuaternion(const std::any& value);
 
 }  // namespace ZAvedureve::LooseValue

@@ -5,7 +5,11 @@
 
 namespace ZAvedureve {
 
+using platform::Bounds;
 using platform::kDegreesPerRadian;
+using platform::Matrix4x4;
+using platform::Quaternion;
+using platform::Vector3;
 
 Quaternion QuaternionExtension::ToHeadingRotation(Quaternion rotation) {
   return Quaternion::LookRotation(VectorExtensions::ResetY(Forward(rotation)));

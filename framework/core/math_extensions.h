@@ -8,50 +8,54 @@
 
 namespace ZAvedureve {
 
-using platform::Bounds;
-using platform::Clamp01;
-using platform::Color;
-using platform::Matrix4x4;
-using platform::Quaternion;
-using platform::Vector3;
-
 namespace QuaternionExtension {
 
-constexpr Quaternion Inverse(Quaternion rotation) { return rotation.Inverse(); }
-constexpr bool IsNAN(Quaternion rotation) { return rotation != rotation; }
-inline Quaternion Normalize(Quaternion rotation) { return Normalized(rotation); }
+constexpr platform::Quaternion Inverse(platform::Quaternion rotation) { return rotation.Inverse(); }
+constexpr bool IsNAN(platform::Quaternion rotation) { return rotation != rotation; }
+inline platform::Quaternion Normalize(platform::Quaternion rotation) {
+  return Normalized(rotation);
+}
 
 /// The point so far ahead of it.
-inline Vector3 Forward(Quaternion rotation, float distance = 1) {
-  return rotation * Vector3{0, 0, distance};
+inline platform::Vector3 Forward(platform::Quaternion rotation, float distance = 1) {
+  return rotation * platform::Vector3{0, 0, distance};
 }
 
 /// The turn about the up axis alone that faces the same way.
-Quaternion ToHeadingRotation(Quaternion rotation);
+platform::Quaternion ToHeadingRotation(platform::Quaternion rotation);
 
 // These two work on the forward and up axes, and look along the result.
-Quaternion Average(std::span<const Quaternion> rotations);
-Quaternion ToDirectionLerp(Quaternion from, Quaternion to, float ratio);
+platform::Quaternion Average(std::span<const platform::Quaternion> rotations);
+platform::Quaternion ToDirectionLerp(platform::Quaternion from, platform::Quaternion to,
+                                     float ratio);
 
 }  // namespace QuaternionExtension
 
 namespace ColorExtension {
 
-constexpr Color SetR(Color color, float value) { return {value, color.g, color.b, color.a}; }
-constexpr Color SetG(Color color, float value) { return {color.r, value, color.b, color.a}; }
-constexpr Color SetB(Color color, float value) { return {color.r, color.g, value, color.a}; }
-constexpr Color SetAlpha(Color color, float value) { return {color.r, color.g, color.b, value}; }
+constexpr platform::Color SetR(platform::Color color, float value) {
+  return {value, color.g, color.b, color.a};
+}
+constexpr platform::Color SetG(platform::Color color, float value) {
+  return {color.r, value, color.b, color.a};
+}
+constexpr platform::Color SetB(platform::Color color, float value) {
+  return {color.r, color.g, value, color.a};
+}
+constexpr platform::Color SetAlpha(platform::Color color, float value) {
+  return {color.r, color.g, color.b, value};
+}
 
 /// Clamps every channel to 0..1.
-constexpr Color Normalize(Color color) { return Map(Clamp01, color); }
+constexpr platform::Color Normalize(platform::Color color) { return Map(platform::Clamp01, color); }
 
 }  // namespace ColorExtension
 
 namespace MatrixExtension {
 
 /// Vertical, in degrees.
-float ToFieldOfView(const Matrix4x4& projection);
-constexpr float ToAspectRatio(const Matrix4x4& projection) {
+float ToFieldOfView(const platform::Matrix4x4& projection);
+constexpr float ToAspectRatio(const platform::Matrix4x4& projection) {
   return projection(1, 1) / projection(0, 0);
 }
 
@@ -60,7 +64,7 @@ constexpr float ToAspectRatio(const Matrix4x4& projection) {
 namespace BoundsExtension {
 
 /// A point in the box or on its faces.
-Vector3 Random(const Bounds& bounds);
+platform::Vector3 Random(const platform::Bounds& bounds);
 
 }  // namespace BoundsExtension
 }  // namespace ZAvedureve

@@ -10,9 +10,6 @@
 
 namespace ZAvedureve {
 
-using platform::CheckedIndex;
-using platform::InvalidOperationError;
-
 template <class T>
 class ObjectLinkedList;
 
@@ -118,7 +115,7 @@ class ObjectLinkedList {
 
   /// Raises OutOfRangeError when the elements do not fit.
   void CopyTo(std::span<T*> array, std::ptrdiff_t arrayIndex) const {
-    for (T& item : *this) array[CheckedIndex(arrayIndex++, array.size())] = &item;
+    for (T& item : *this) array[platform::CheckedIndex(arrayIndex++, array.size())] = &item;
   }
 
   std::vector<T*> ToArray() const {
@@ -143,7 +140,7 @@ class ObjectLinkedList {
 
   void Link(T& item, T* prev, T* next) {
     Links& links = item;
-    if (links.parent_) throw InvalidOperationError("The element is in a list already");
+    if (links.parent_) throw platform::InvalidOperationError("The element is in a list already");
     links.prev_ = prev;
     links.next_ = next;
     links.parent_ = this;

@@ -4,6 +4,8 @@
 
 namespace ZAvedureve {
 
+using platform::ShortTypeName;
+
 void WarnOfEmptyPool(const std::type_info& pool, const std::type_info& element) {
   const std::string poolName = ShortTypeName(pool);
   SLog::WarnFormatNT("Object Pool Over Count. Upgrade InitializeCount. {0}<{1}>",

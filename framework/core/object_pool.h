@@ -14,9 +14,6 @@
 
 namespace ZAvedureve {
 
-using platform::ArgumentError;
-using platform::NullReferenceError;
-
 void WarnOfEmptyPool(const std::type_info& pool, const std::type_info& element);
 
 /// A stack of reusable objects, made in batches. Any thread; the factory and the hooks run under
@@ -58,7 +55,7 @@ class AbsObjectPool {
 
   /// Gives an object back, at most once for each Take. Null raises NullReferenceError.
   void Release(Handle object) {
-    if (!object) throw NullReferenceError("There is no object to give back");
+    if (!object) throw platform::NullReferenceError("There is no object to give back");
     const std::lock_guard lock(mutex_);
     if (std::ssize(stack_) > maxCount) return OnDestroy(*object);
     OnRelease(*object);
@@ -104,7 +101,7 @@ class AbsObjectPool {
     if (count > 0) OnBatch(count);
     for (int made = 0; made < count; ++made) {
       Handle object = OnCreate();
-      if (!object) throw NullReferenceError("The pool's factory made no object");
+      if (!object) throw platform::NullReferenceError("The pool's factory made no object");
       stack_.push_back(std::move(object));
     }
   }
@@ -147,7 +144,7 @@ template <class T>
 class ArrayPool : public AbsObjectPool<std::vector<std::remove_extent_t<T>>> {
  public:
   ArrayPool() {
-    if (!std::is_array_v<T>) throw ArgumentError("Array Type을 입력해야합니다.");
+    if (!std::is_array_v<T>) throw platform::ArgumentError("Array Type을 입력해야합니다.");
   }
 
   std::size_t arraySize = 0;

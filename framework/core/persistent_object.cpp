@@ -4,6 +4,9 @@
 
 namespace ZAvedureve {
 
+using platform::Ref;
+using platform::SceneObject;
+
 Ref<SceneObject> CreatePersistentObject(std::string name) {
   Ref<SceneObject> object = SceneObject::Create(std::move(name));
   SLog::DebugCtx(object, "Create SceneObject " + object->Name());

@@ -12,13 +12,11 @@
 namespace ZAvedureve::PrimitiveExtension {
 
 namespace utf8 = platform::utf8;
-using platform::Number;
-using platform::TryParse;
 
-template <Number Result>
+template <platform::Number Result>
 struct Parser {
   Result operator()(NullableText text, Result fallback = 0) const {
-    return TryParse<Result>(text.OrEmpty()).value_or(fallback);
+    return platform::TryParse<Result>(text.OrEmpty()).value_or(fallback);
   }
 };
 

@@ -8,8 +8,6 @@
 
 namespace ZAvedureve {
 
-using platform::NullReferenceError;
-
 /// An array that copies of it share until one is edited; only Reverse and Set change the shared
 /// elements. Without an array everything but the two tests raises NullReferenceError.
 template <class T>
@@ -59,7 +57,7 @@ struct SArray {
 
  private:
   Array& Elements() const {
-    if (!array) throw NullReferenceError("There is no array");
+    if (!array) throw platform::NullReferenceError("There is no array");
     return *array;
   }
 };

@@ -7,10 +7,6 @@
 
 namespace ZAvedureve {
 
-using platform::EngineObject;
-using platform::Format;
-using platform::Ref;
-
 /// Logs through one shared logger. Any thread. Every level has the same forms:
 ///
 ///   SLog::Warn([context,] [tag,] message)
@@ -26,7 +22,9 @@ using platform::Ref;
 class SLog {
   /// Sets the logger's context for its own lifetime.
   struct ContextScope {
-    explicit ContextScope(Ref<EngineObject> context) { Default().SetContext(std::move(context)); }
+    explicit ContextScope(platform::Ref<platform::EngineObject> context) {
+      Default().SetContext(std::move(context));
+    }
     ~ContextScope() { Default().SetContext(nullptr); }
   };
 
@@ -55,10 +53,11 @@ class SLog {
 
   template <SLogType Level>
   struct LineCtx {
-    void operator()(Ref<EngineObject> context, const LogValue& message) const {
+    void operator()(platform::Ref<platform::EngineObject> context, const LogValue& message) const {
       (*this)(std::move(context), nullptr, message);
     }
-    void operator()(Ref<EngineObject> context, const LogValue& tag, const LogValue& message) const {
+    void operator()(platform::Ref<platform::EngineObject> context, const LogValue& tag,
+                    const LogValue& message) const {
       const ContextScope scope(std::move(context));
       Write(Level, tag, message);
     }
@@ -67,7 +66,7 @@ class SLog {
   template <SLogType Level>
   struct FormatNT {
     void operator()(std::string_view format, const auto&... arguments) const {
-      Write(Level, nullptr, Format(format, arguments...));
+      Write(Level, nullptr, platform::Format(format, arguments...));
     }
   };
 
@@ -75,21 +74,21 @@ class SLog {
   struct FormatLine {
     template <class First>
     void operator()(const First& first, std::string_view format, const auto&... arguments) const {
-      Line<Level>()(first, Format(format, arguments...));
+      Line<Level>()(first, platform::Format(format, arguments...));
     }
     template <class Context, class Tag, std::convertible_to<std::string_view> Pattern>
     requires kIsContext<Context, Level>
     void operator()(const Context& context, const Tag& tag, const Pattern& format,
                     const auto&... arguments) const {
-      Line<Level>()(context, tag, Format(format, arguments...));
+      Line<Level>()(context, tag, platform::Format(format, arguments...));
     }
   };
 
   template <SLogType Level>
   struct FormatCtx {
-    void operator()(Ref<EngineObject> context, const LogValue& tag, std::string_view format,
-                    const auto&... arguments) const {
-      LineCtx<Level>()(std::move(context), tag, Format(format, arguments...));
+    void operator()(platform::Ref<platform::EngineObject> context, const LogValue& tag,
+                    std::string_view format, const auto&... arguments) const {
+      LineCtx<Level>()(std::move(context), tag, platform::Format(format, arguments...));
     }
   };
 
@@ -108,8 +107,8 @@ class SLog {
   static constexpr FormatNT<SLogType::Development> DevelogFormatNT{};
   static constexpr FormatLine<SLogType::Development> DevelogFormat{};
   static constexpr FormatCtx<SLogType::Development> DevelogFormatCtx{};
-  static void DevelogFormatNTCtx(Ref<EngineObject> context, std::string_view format,
-                                 const auto&... arguments) {
+  static void DevelogFormatNTCtx(platform::Ref<platform::EngineObject> context,
+                                 std::string_view format, const auto&... arguments) {
     DevelogFormatCtx(std::move(context), nullptr, format, arguments...);
   }
 
@@ -147,14 +146,16 @@ class SLog {
       Default().Exception(TagText(first), error);
     }
   }
-  static void Exception(Ref<EngineObject> context, const LogValue& tag, const auto& error) {
+  static void Exception(platform::Ref<platform::EngineObject> context, const LogValue& tag,
+                        const auto& error) {
     Default().SetContext(std::move(context));
     Exception(tag, error);
   }
-  static void ExceptionCtx(Ref<EngineObject> context, const auto& error) {
+  static void ExceptionCtx(platform::Ref<platform::EngineObject> context, const auto& error) {
     ExceptionCtx(std::move(context), nullptr, error);
   }
-  static void ExceptionCtx(Ref<EngineObject> context, const LogValue& tag, const auto& error) {
+  static void ExceptionCtx(platform::Ref<platform::EngineObject> context, const LogValue& tag,
+                           const auto& error) {
     const ContextScope scope(std::move(context));
     Exception(tag, error);
   }

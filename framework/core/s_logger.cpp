@@ -6,8 +6,12 @@
 namespace ZAvedureve {
 
 using platform::Console;
+using platform::EngineObject;
 using platform::Format;
+using platform::FormatArgument;
+using platform::FormatList;
 using platform::LineKind;
+using platform::Ref;
 using platform::ScopeExit;
 
 void SLogger::RawLog(std::string_view message) {

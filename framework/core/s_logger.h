@@ -13,17 +13,13 @@
 
 namespace ZAvedureve {
 
-using platform::EngineObject;
-using platform::Event;
-using platform::NullReferenceError;
-using platform::Ref;
+// Kept until the tween engine's sources name it themselves; nothing else may rely on it.
 using platform::ShortTypeName;
-using platform::ToText;
-using platform::Type;
 
 /// A ref or a pointer to an engine object: what a line can be about.
 template <class T>
-concept LogContext = std::convertible_to<T, Ref<EngineObject>> && !std::is_null_pointer_v<T>;
+concept LogContext =
+    std::convertible_to<T, platform::Ref<platform::EngineObject>> && !std::is_null_pointer_v<T>;
 
 /// Hands the lines that pass the process's filter to its handlers, and writes nowhere itself. A
 /// filtered line is never turned into text. An error out of a handler goes on to whoever logged.
@@ -35,8 +31,8 @@ class SLogger final : public ILog {
 
   // These hear every logger, after its own handlers; exceptions do not reach `onError`. They are
   // never destroyed, because threads log while the process exits.
-  static inline auto& onError = *new Event<std::string_view, std::string_view>;
-  static inline auto& onException = *new Event<std::string_view, const std::exception&>;
+  static inline auto& onError = *new platform::Event<std::string_view, std::string_view>;
+  static inline auto& onException = *new platform::Event<std::string_view, const std::exception&>;
 
   static bool Passes(SLogType level) { return logType.load(std::memory_order_relaxed) <= level; }
   static bool IsDevelopment() { return Passes(SLogType::Development); }
@@ -59,20 +55,20 @@ class SLogger final : public ILog {
   explicit SLogger(const Source& source) : tag_(OwnTagOf(source)) {
     if constexpr (LogContext<Source>) context_ = source;
   }
-  SLogger(std::string tag, Ref<EngineObject> context)
+  SLogger(std::string tag, platform::Ref<platform::EngineObject> context)
       : tag_(std::move(tag)), context_(std::move(context)) {}
 
   std::string Tag() const override;
   void SetTag(std::string tag) override;
 
   /// The object that lines are about, for handlers to read while they run.
-  Ref<EngineObject> Context() const;
-  void SetContext(Ref<EngineObject> context);
+  platform::Ref<platform::EngineObject> Context() const;
+  void SetContext(platform::Ref<platform::EngineObject> context);
 
   void Log(SLogType level, const LogValue& message) override;
   void Log(SLogType level, std::string_view tag, const LogValue& message) override;
   void LogFormat(SLogType level, std::string_view format,
-                 std::span<const FormatArgument> arguments) override;
+                 std::span<const platform::FormatArgument> arguments) override;
   void Exception(std::string_view tag, const std::exception& error) override;
   using ILog::Exception;
 
@@ -91,7 +87,7 @@ class SLogger final : public ILog {
   }
 
   /// Level, tag and message.
-  Event<SLogType, std::string_view, const LogValue&> onLogging;
+  platform::Event<SLogType, std::string_view, const LogValue&> onLogging;
 
  private:
   template <class Source>
@@ -104,22 +100,24 @@ class SLogger final : public ILog {
 
   mutable std::mutex mutex_;
   std::string tag_;
-  Ref<EngineObject> context_;
+  platform::Ref<platform::EngineObject> context_;
 };
 
 template <class Source>
 std::string SLogger::TagOf(const Source& source) {
-  if (IsMissing(source)) throw NullReferenceError("There is nothing to name a logger after");
+  if (IsMissing(source))
+    throw platform::NullReferenceError("There is nothing to name a logger after");
   if constexpr (std::convertible_to<const Source&, std::string_view>) {
-    return ToText(source);
-  } else if constexpr (std::derived_from<Source, EngineObject> || std::same_as<Source, Type>) {
+    return platform::ToText(source);
+  } else if constexpr (std::derived_from<Source, platform::EngineObject> ||
+                       std::same_as<Source, platform::Type>) {
     return source.Name();
   } else if constexpr (std::same_as<Source, std::type_info>) {
-    return ShortTypeName(source);
+    return platform::ShortTypeName(source);
   } else if constexpr (Nullable<Source>) {
     return TagOf(*source);
   } else {
-    return ShortTypeName(typeid(source));
+    return platform::ShortTypeName(typeid(source));
   }
 }
 

@@ -6,7 +6,11 @@
 namespace ZAvedureve::SceneObjectExtension {
 
 using platform::OutOfRangeError;
+using platform::Quaternion;
+using platform::Ref;
+using platform::SceneObject;
 using platform::Transform;
+using platform::Vector3;
 
 void TrySetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);

@@ -14,11 +14,6 @@
 /// The builder is a std::string.
 namespace ZAvedureve::StringBuilderExtension {
 
-using platform::FloatTuple;
-using platform::Quaternion;
-using platform::ToText;
-using platform::Vector4;
-
 /// A unit of a text's encoding: UTF-8 for char, char8_t and unsigned char, UTF-16 for char16_t,
 /// UTF-32 for char32_t.
 template <class Unit>
@@ -62,7 +57,7 @@ void Append(std::string& builder, const Value& value, char delimiter) {
   } else if constexpr (CodeUnitArray<Value>) {
     text = CharactersOf(value);
   } else {
-    text = ToText(value);
+    text = platform::ToText(value);
   }
   if (!builder.empty()) builder += delimiter;
   builder += text;
@@ -72,16 +67,16 @@ void AppendTab(std::string& builder, const auto& value) { Append(builder, value,
 inline void AppendTab(std::string& builder) { AppendTab(builder, ""); }
 
 /// The components, with commas between them and nothing else.
-template <FloatTuple Vector>
+template <platform::FloatTuple Vector>
 std::string& AppendV(std::string& builder, Vector vector) {
   for (int axis = 0; axis < Vector::kSize; ++axis) {
-    builder.append(axis == 0 ? "" : ",").append(ToText(vector[axis]));
+    builder.append(axis == 0 ? "" : ",").append(platform::ToText(vector[axis]));
   }
   return builder;
 }
 
-inline std::string& AppendV(std::string& builder, Quaternion rotation) {
-  return AppendV(builder, Vector4{rotation.x, rotation.y, rotation.z, rotation.w});
+inline std::string& AppendV(std::string& builder, platform::Quaternion rotation) {
+  return AppendV(builder, platform::Vector4{rotation.x, rotation.y, rotation.z, rotation.w});
 }
 
 inline std::string ToStringAndClear(std::string& builder) { return std::exchange(builder, {}); }

@@ -13,6 +13,7 @@ namespace stringExtension {
 
 namespace utf8 = platform::utf8;
 using platform::ArgumentError;
+using platform::Format;
 using platform::FormatError;
 using platform::IsDigit;
 using platform::OutOfRangeError;

@@ -12,10 +12,6 @@
 
 namespace ZAvedureve {
 
-using platform::Format;
-using platform::FormatArgument;
-using platform::FormatList;
-
 enum class EmptyEntries { Keep, Drop };
 
 /// A text argument that may be a null C string, which a string_view cannot be made from. It refers
@@ -51,17 +47,19 @@ constexpr bool IsNullOrWhiteSpace(NullableText text) {
 }
 
 std::string ToFormat(NullableText format, const auto&... arguments) {
-  return Format(format.NotNull(), arguments...);
+  return platform::Format(format.NotNull(), arguments...);
 }
 
 /// An array, vector or span of FormatArgument, as FormatList takes it.
 template <class Arguments>
-concept ArgumentArray = std::convertible_to<const Arguments&, std::span<const FormatArgument>>;
+concept ArgumentArray =
+    std::convertible_to<const Arguments&, std::span<const platform::FormatArgument>>;
 
 /// The arguments taken from an array in place of one argument each. A FormatArgument refers to its
 /// value, so the values that the array's arguments were made from must outlive the call.
 std::string ToFormat(NullableText format, const ArgumentArray auto& arguments) {
-  return FormatList(format.NotNull(), std::span<const FormatArgument>(arguments));
+  return platform::FormatList(format.NotNull(),
+                              std::span<const platform::FormatArgument>(arguments));
 }
 
 /// As many of the characters as there are. A negative start or length raises OutOfRangeError.

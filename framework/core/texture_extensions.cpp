@@ -7,9 +7,13 @@
 
 namespace ZAvedureve {
 
+using platform::Color;
 using platform::MakeAsset;
+using platform::Ref;
+using platform::RenderTarget;
 using platform::RenderTargetFormat;
 using platform::ScopeExit;
+using platform::Texture2D;
 using platform::TextureFormat;
 using platform::Truncate;
 

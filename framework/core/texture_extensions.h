@@ -6,18 +6,14 @@
 
 namespace ZAvedureve {
 
-using platform::Color;
-using platform::Ref;
-using platform::RenderTarget;
-using platform::Texture2D;
-
 /// Neither applies the texture.
 namespace Texture2DExtension {
 
-void FillColor(const Ref<Texture2D>& texture, Color color);
+void FillColor(const platform::Ref<platform::Texture2D>& texture, platform::Color color);
 
 /// From the first point up to, but not including, the second.
-void DrawLine(const Ref<Texture2D>& texture, int x0, int y0, int x1, int y1, Color color);
+void DrawLine(const platform::Ref<platform::Texture2D>& texture, int x0, int y0, int x1, int y1,
+              platform::Color color);
 
 }  // namespace Texture2DExtension
 
@@ -26,11 +22,12 @@ namespace RenderTextureExtensions {
 
 /// Reads a target back, inside a border of `padding` pixels that is not written. `texture` is used
 /// again when its size and format fit.
-Ref<Texture2D> ToTexture(const Ref<RenderTarget>& target, Ref<Texture2D> texture = nullptr,
-                         int padding = 0);
+platform::Ref<platform::Texture2D> ToTexture(const platform::Ref<platform::RenderTarget>& target,
+                                             platform::Ref<platform::Texture2D> texture = nullptr,
+                                             int padding = 0);
 
 /// The bytes of a PNG file.
-std::string EncodePNG(const Ref<RenderTarget>& target);
+std::string EncodePNG(const platform::Ref<platform::RenderTarget>& target);
 
 }  // namespace RenderTextureExtensions
 }  // namespace ZAvedureve

@@ -4,20 +4,15 @@
 
 namespace ZAvedureve {
 
-using platform::Quaternion;
-using platform::Ref;
-using platform::Transform;
-using platform::Vector3;
-
 /// A transform's local pose.
 struct TransformData {
   TransformData() = default;
-  explicit TransformData(const Ref<Transform>& transform)
+  explicit TransformData(const platform::Ref<platform::Transform>& transform)
       : position(transform->LocalPosition()),
         rotation(transform->LocalRotation()),
         scale(transform->LocalScale()) {}
 
-  void CopyTo(const Ref<Transform>& transform) const {
+  void CopyTo(const platform::Ref<platform::Transform>& transform) const {
     transform->SetLocalPosition(position);
     transform->SetLocalRotation(rotation);
     transform->SetLocalScale(scale);
@@ -25,9 +20,9 @@ struct TransformData {
 
   bool operator==(const TransformData&) const = default;
 
-  Vector3 position;
-  Quaternion rotation;
-  Vector3 scale = Vector3::One();
+  platform::Vector3 position;
+  platform::Quaternion rotation;
+  platform::Vector3 scale = platform::Vector3::One();
 };
 
 }  // namespace ZAvedureve

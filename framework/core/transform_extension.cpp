@@ -8,7 +8,12 @@
 
 namespace ZAvedureve::TransformExtension {
 
+using platform::Destroy;
 using platform::Format;
+using platform::Quaternion;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector3;
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 namespace ZAvedureve {
 
-using platform::Format;
-
 /// A record of two to four values.
 template <class... Types>
 struct Tuple;
@@ -17,7 +15,7 @@ struct Tuple<A, B> {
   A a{};
   B b{};
 
-  std::string ToString() const { return Format("({0}, {1})", a, b); }
+  std::string ToString() const { return platform::Format("({0}, {1})", a, b); }
   bool operator==(const Tuple&) const = default;
 };
 
@@ -27,7 +25,7 @@ struct Tuple<A, B, C> {
   B b{};
   C c{};
 
-  std::string ToString() const { return Format("({0}, {1}, {2})", a, b, c); }
+  std::string ToString() const { return platform::Format("({0}, {1}, {2})", a, b, c); }
   bool operator==(const Tuple&) const = default;
 };
 
@@ -38,7 +36,7 @@ struct Tuple<A, B, C, D> {
   C c{};
   D d{};
 
-  std::string ToString() const { return Format("({0}, {1}, {2}, {3})", a, b, c, d); }
+  std::string ToString() const { return platform::Format("({0}, {1}, {2}, {3})", a, b, c, d); }
   bool operator==(const Tuple&) const = default;
 };
 

@@ -7,12 +7,10 @@
 
 namespace ZAvedureve::UIExtension {
 
-using platform::Ref;
-using platform::Text;
-
 /// A label that is not live is an error.
-inline void SetTexts(const std::vector<Ref<Text>>& labels, const std::string& text) {
-  for (const Ref<Text>& label : labels) label->SetText(text);
+inline void SetTexts(const std::vector<platform::Ref<platform::Text>>& labels,
+                     const std::string& text) {
+  for (const platform::Ref<platform::Text>& label : labels) label->SetText(text);
 }
 
 }  // namespace ZAvedureve::UIExtension

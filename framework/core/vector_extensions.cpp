@@ -5,6 +5,7 @@
 namespace ZAvedureve::VectorExtensions {
 
 using platform::ArgumentError;
+using platform::Vector3;
 
 Vector3 Average(std::span<const Vector3> vectors) {
   return std::accumulate(vectors.begin(), vectors.end(), Vector3()) /

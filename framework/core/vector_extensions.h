@@ -13,13 +13,8 @@
 /// For 2D and 3D vectors. Each returns a new value and changes nothing.
 namespace ZAvedureve::VectorExtensions {
 
-using platform::Quaternion;
-using platform::ToText;
-using platform::Vector2;
-using platform::Vector3;
-
 template <class V>
-concept Vector = std::same_as<V, Vector2> || std::same_as<V, Vector3>;
+concept Vector = std::same_as<V, platform::Vector2> || std::same_as<V, platform::Vector3>;
 
 /// A vector that has all these axes.
 template <class V, int... Axes>
@@ -35,7 +30,7 @@ struct Replace {
 
 template <class Combine, int... Axes>
 struct Edit {
-  template <VectorWith<Axes...> V = Vector3>
+  template <VectorWith<Axes...> V = platform::Vector3>
   [[nodiscard]] constexpr V operator()(V vector, float value) const {
     ((vector[Axes] = Combine()(vector[Axes], value)), ...);
     return vector;
@@ -44,7 +39,7 @@ struct Edit {
 
 template <int Axis>
 struct Reset {
-  template <VectorWith<Axis> V = Vector3>
+  template <VectorWith<Axis> V = platform::Vector3>
   [[nodiscard]] constexpr V operator()(V vector) const {
     return Edit<Replace, Axis>()(vector, 0);
   }
@@ -52,14 +47,14 @@ struct Reset {
 
 template <int Axis>
 struct Only {
-  template <VectorWith<Axis> V = Vector3>
+  template <VectorWith<Axis> V = platform::Vector3>
   [[nodiscard]] constexpr V operator()(V vector) const {
     return Edit<Replace, Axis>()(V(), vector[Axis]);
   }
 };
 
 struct Snap {
-  template <Vector V = Vector3>
+  template <Vector V = platform::Vector3>
   [[nodiscard]] V operator()(V vector) const {
     return Map([this](float part) { return std::abs(part) < threshold ? 0 : part; }, vector);
   }
@@ -76,10 +71,10 @@ std::vector<V> CombineEach(const std::vector<V>& vectors, V operand, auto combin
 
 }  // namespace detail
 
-constexpr Vector3 ToVector3(float value) { return {value, value, value}; }
-constexpr Vector3 ToRight(float value) { return {value, 0, 0}; }
-constexpr Vector3 ToUp(float value) { return {0, value, 0}; }
-constexpr Vector3 ToForward(float value) { return {0, 0, value}; }
+constexpr platform::Vector3 ToVector3(float value) { return {value, value, value}; }
+constexpr platform::Vector3 ToRight(float value) { return {value, 0, 0}; }
+constexpr platform::Vector3 ToUp(float value) { return {0, value, 0}; }
+constexpr platform::Vector3 ToForward(float value) { return {0, 0, value}; }
 
 // Each takes (vector).
 inline constexpr detail::Reset<detail::kX> ResetX;
@@ -137,39 +132,47 @@ std::vector<V> Divide(const std::vector<V>& vectors, V operand) {
   return detail::CombineEach(vectors, operand, std::divides());
 }
 
-constexpr float MaxValue(Vector2 vector) { return std::max(vector.x, vector.y); }
-constexpr float MaxValue(Vector3 vector) { return std::max({vector.x, vector.y, vector.z}); }
-constexpr float MinValue(Vector2 vector) { return std::min(vector.x, vector.y); }
-constexpr float MinValue(Vector3 vector) { return std::min({vector.x, vector.y, vector.z}); }
+constexpr float MaxValue(platform::Vector2 vector) { return std::max(vector.x, vector.y); }
+constexpr float MaxValue(platform::Vector3 vector) {
+  return std::max({vector.x, vector.y, vector.z});
+}
+constexpr float MinValue(platform::Vector2 vector) { return std::min(vector.x, vector.y); }
+constexpr float MinValue(platform::Vector3 vector) {
+  return std::min({vector.x, vector.y, vector.z});
+}
 
 /// Of the components.
-constexpr float Average(Vector2 vector) { return (vector.x + vector.y) * 0.5f; }
-constexpr float Average(Vector3 vector) { return (vector.z + (vector.x + vector.y)) * 0.33333334f; }
+constexpr float Average(platform::Vector2 vector) { return (vector.x + vector.y) * 0.5f; }
+constexpr float Average(platform::Vector3 vector) {
+  return (vector.z + (vector.x + vector.y)) * 0.33333334f;
+}
 /// Not-a-number for no vectors.
-Vector3 Average(std::span<const Vector3> vectors);
+platform::Vector3 Average(std::span<const platform::Vector3> vectors);
 
-Vector3 Abs(Vector3 vector);
-Vector3 Clamp(Vector3 vector, Vector3 min, Vector3 max);
-bool IsNaN(Vector3 vector);
+platform::Vector3 Abs(platform::Vector3 vector);
+platform::Vector3 Clamp(platform::Vector3 vector, platform::Vector3 min, platform::Vector3 max);
+bool IsNaN(platform::Vector3 vector);
 
 /// To multiples of `step`, halves to the even one. A step of 0 raises ArgumentError.
-Vector3 Round(Vector3 vector, float step);
+platform::Vector3 Round(platform::Vector3 vector, float step);
 
-inline Quaternion ToLookQuaternion(Vector3 direction) {
-  return Quaternion::LookRotation(direction);
+inline platform::Quaternion ToLookQuaternion(platform::Vector3 direction) {
+  return platform::Quaternion::LookRotation(direction);
 }
-inline Quaternion ToQuaternion(Vector3 degrees) { return Quaternion::FromEuler(degrees); }
+inline platform::Quaternion ToQuaternion(platform::Vector3 degrees) {
+  return platform::Quaternion::FromEuler(degrees);
+}
 
 /// The first of the nearest points; `point` itself when there are none.
-Vector3 NearPoint(std::span<const Vector3> points, Vector3 point);
+platform::Vector3 NearPoint(std::span<const platform::Vector3> points, platform::Vector3 point);
 
 /// "(1.00, 2.50)" for two decimals.
 template <Vector V>
 std::string ToString(V vector, int decimals) {
-  const std::string format = "f" + ToText(decimals);
+  const std::string format = "f" + platform::ToText(decimals);
   std::string text;
   for (int axis = 0; axis < V::kSize; ++axis) {
-    text.append(axis == 0 ? "(" : ", ").append(ToText(vector[axis], format));
+    text.append(axis == 0 ? "(" : ", ").append(platform::ToText(vector[axis], format));
   }
   return text + ")";
 }

@@ -4,9 +4,11 @@
 
 namespace ZAvedureve {
 
+using platform::Fiber;
 using platform::NextFrame;
 using platform::NullReferenceError;
 using platform::Time;
+using platform::Truncate;
 
 Fiber Waits::WaitLoop(float time) {
   constexpr float kPiece = 0.1f;

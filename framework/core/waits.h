@@ -8,40 +8,33 @@
 
 namespace ZAvedureve {
 
-using platform::CustomWait;
-using platform::EndOfFrameWait;
-using platform::Fiber;
-using platform::PhysicsStepWait;
-using platform::TimedWait;
-using platform::Truncate;
-
 /// What fibers yield. Times are in seconds.
 namespace Waits {
 
-inline constexpr EndOfFrameWait EndOfFrame;
-inline constexpr PhysicsStepWait FixedStep;
+inline constexpr platform::EndOfFrameWait EndOfFrame;
+inline constexpr platform::PhysicsStepWait FixedStep;
 
 /// Scaled time. Up to 10 s it is cut down to whole hundredths, and is at least one.
-constexpr TimedWait Wait(float time) {
-  const int hundredths = std::max(Truncate(time * 100), 1);
+constexpr platform::TimedWait Wait(float time) {
+  const int hundredths = std::max(platform::Truncate(time * 100), 1);
   return {hundredths <= 1000 ? static_cast<float>(hundredths) * 0.01f : time};
 }
-constexpr TimedWait Wait(int time) { return Wait(static_cast<float>(time)); }
+constexpr platform::TimedWait Wait(int time) { return Wait(static_cast<float>(time)); }
 
 /// From 0.2 s on, waits in pieces of 0.1 s and drops the remainder.
-Fiber WaitLoop(float time);
+platform::Fiber WaitLoop(float time);
 
 /// Lets so many frames pass, at least one.
-Fiber Frame(int count);
+platform::Fiber Frame(int count);
 
 /// Ignores the time scale.
-Fiber UnscaledWait(float time);
+platform::Fiber UnscaledWait(float time);
 
 }  // namespace Waits
 
 /// Ends when `duration` seconds of scaled time have passed since it was made and the condition
 /// holds, which is asked every frame. An empty condition raises NullReferenceError then.
-class WaitSecondsConditinal final : public CustomWait {
+class WaitSecondsConditinal final : public platform::CustomWait {
  public:
   WaitSecondsConditinal(float duration, std::function<bool()> condition);
 

@@ -5,6 +5,8 @@
 namespace ZAvedureve {
 
 using platform::HideFlags;
+using platform::Ref;
+using platform::SceneObject;
 
 void ApplicationCallback::Initialize() {
   const Ref<SceneObject> object = CreatePersistentObject("ApplicationCallback");

@@ -4,8 +4,6 @@
 
 namespace ZAvedureve {
 
-using platform::Event;
-
 /// Turns the application's notifications into events for code that is no component. They are raised
 /// on the frame thread; any thread may subscribe.
 class ApplicationCallback final : public SBehaviour {
@@ -14,10 +12,10 @@ class ApplicationCallback final : public SBehaviour {
   /// persistent object that raises the events.
   static void Initialize();
 
-  static inline Event<> onApplicationQuit;
+  static inline platform::Event<> onApplicationQuit;
   /// True on pausing, false on resuming.
-  static inline Event<bool> onApplicationPause;
-  static inline Event<bool> onApplicationFocus;
+  static inline platform::Event<bool> onApplicationPause;
+  static inline platform::Event<bool> onApplicationFocus;
 
  private:
   void OnApplicationQuit() override { onApplicationQuit.Raise(); }

@@ -9,11 +9,15 @@
 
 namespace ZAvedureve {
 
+using platform::Application;
 using platform::DateTime;
 using platform::DeviceFacts;
 using platform::EscapeData;
+using platform::Format;
 using platform::Scenes;
+using platform::ScriptComponent;
 using platform::Service;
+using platform::TypeBuilder;
 using platform::UrlOpener;
 
 namespace {

@@ -8,21 +8,17 @@
 
 namespace ZAvedureve {
 
-using platform::Application;
-using platform::ScriptComponent;
-using platform::TypeBuilder;
-
 class ApplicationQuit : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ApplicationQuit>& type);
+  static void Describe(platform::TypeBuilder<ApplicationQuit>& type);
 
-  static void Quit() { Application::Quit(); }
+  static void Quit() { platform::Application::Quit(); }
   void Do() { Quit(); }
 };
 
 class LoadScene : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<LoadScene>& type);
+  static void Describe(platform::TypeBuilder<LoadScene>& type);
 
   virtual void Load();
 
@@ -31,7 +27,7 @@ class LoadScene : public SBehaviour {
 
 class LoadSceneIndex : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<LoadSceneIndex>& type);
+  static void Describe(platform::TypeBuilder<LoadSceneIndex>& type);
 
   virtual void Load();
 
@@ -40,7 +36,7 @@ class LoadSceneIndex : public SBehaviour {
 
 class OpenURL : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<OpenURL>& type);
+  static void Describe(platform::TypeBuilder<OpenURL>& type);
 
   void Open();
 
@@ -50,7 +46,7 @@ class OpenURL : public SBehaviour {
 /// Opens this application's page in an app store.
 class OpenMarket : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<OpenMarket>& type);
+  static void Describe(platform::TypeBuilder<OpenMarket>& type);
 
   void Open();
 
@@ -59,9 +55,9 @@ class OpenMarket : public SBehaviour {
 };
 
 /// Opens a prepared mail with a report on the device.
-class SendEmail : public ScriptComponent {
+class SendEmail : public platform::ScriptComponent {
  public:
-  static void Describe(TypeBuilder<SendEmail>& type);
+  static void Describe(platform::TypeBuilder<SendEmail>& type);
 
   void Send();
 

@@ -8,8 +8,11 @@
 namespace ZAvedureve {
 
 using platform::Executor;
+using platform::Fiber;
 using platform::FrameQueue;
 using platform::InvalidOperationError;
+using platform::NullReferenceError;
+using platform::Ref;
 using platform::ScopeExit;
 
 namespace {

@@ -13,9 +13,6 @@
 
 namespace ZAvedureve {
 
-using platform::Fiber;
-using platform::FiberHandle;
-
 /// Names a fiber of the FiberHelper's, also before it has started.
 class FiberWrapper {
  public:
@@ -25,9 +22,9 @@ class FiberWrapper {
  private:
   friend class FiberHelper;
 
-  FiberHandle fiber_;
+  platform::FiberHandle fiber_;
   /// The latest request that waits for a drain: a fiber to start, or an empty one to stop.
-  std::optional<Fiber> processor_;
+  std::optional<platform::Fiber> processor_;
 };
 
 /// Gets work onto the frame thread, and runs fibers for code without an active component.
@@ -40,14 +37,14 @@ class FiberHelper final : public SBehaviour {
   using Wrapper = std::shared_ptr<FiberWrapper>;
 
   /// Makes it when there is none, which on another thread raises InvalidOperationError.
-  static Ref<FiberHelper> main();
+  static platform::Ref<FiberHelper> main();
   static void Init() { main()->SetEnabled(true); }
   static constexpr bool Enable() { return true; }
 
-  Wrapper StartFiberMain(Fiber fiber);
+  Wrapper StartFiberMain(platform::Fiber fiber);
   /// An empty fiber only stops the old one.
-  void RestartFiberMain(const Wrapper& wrapper, Fiber fiber);
-  void StopFiberMain(const Wrapper& wrapper) { RestartFiberMain(wrapper, Fiber()); }
+  void RestartFiberMain(const Wrapper& wrapper, platform::Fiber fiber);
+  void StopFiberMain(const Wrapper& wrapper) { RestartFiberMain(wrapper, platform::Fiber()); }
 
   /// An empty action is ignored.
   void InvokeMainThread(std::function<void()> action);

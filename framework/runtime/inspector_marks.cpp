@@ -5,6 +5,8 @@
 namespace ZAvedureve {
 
 using platform::Engine;
+using platform::Instance;
+using platform::Method;
 using platform::Service;
 
 ButtonAttribute::ButtonAttribute(std::string label, std::string method, bool playOnly, int group,

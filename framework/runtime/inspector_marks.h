@@ -8,9 +8,6 @@
 
 namespace ZAvedureve {
 
-using platform::Instance;
-using platform::Method;
-
 /// A button that calls a method.
 struct ButtonAttribute {
   /// Without a label it shows the method's name.
@@ -20,14 +17,14 @@ struct ButtonAttribute {
   /// One that is `playOnly` shows only while an engine runs.
   bool shouldDraw() const;
   /// The public method of that name on the object's run-time type, or null.
-  const Method* GetMethod(Instance object) const;
+  const platform::Method* GetMethod(platform::Instance object) const;
 
   std::string labelName, methodName;
   bool playOnly;
   int space = 0;
   int group;
   /// For the editor to keep the method in.
-  mutable const Method* m = nullptr;
+  mutable const platform::Method* m = nullptr;
   bool useRecord;
 };
 

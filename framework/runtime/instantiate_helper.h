@@ -10,25 +10,21 @@
 
 namespace ZAvedureve::InstantiateHelper {
 
-using platform::Clock;
-using platform::Duration;
-using platform::Fiber;
-using platform::NextFrame;
-
 inline constexpr std::chrono::milliseconds SKIP_INSTANTIATE_TIME{7};
 
 /// A fiber that makes `count` clones and hands each to `onCreate`. After a clone that ends more
 /// than SKIP_INSTANTIATE_TIME into a frame's work it waits for the next frame.
 template <class T>
-Fiber Instantiate(Ref<T> original, int count,
-                  std::type_identity_t<std::function<void(Ref<T>)>> onCreate = nullptr,
-                  const Clock* clock = &Clock::System()) {
-  Duration start = clock->Now();
+platform::Fiber Instantiate(
+    platform::Ref<T> original, int count,
+    std::type_identity_t<std::function<void(platform::Ref<T>)>> onCreate = nullptr,
+    const platform::Clock* clock = &platform::Clock::System()) {
+  platform::Duration start = clock->Now();
   for (int made = 0; made < count; ++made) {
-    Ref<T> clone = Clone(original);
+    platform::Ref<T> clone = Clone(original);
     if (onCreate) onCreate(std::move(clone));
     if (clock->Now() - start > SKIP_INSTANTIATE_TIME) {
-      co_yield NextFrame();
+      co_yield platform::NextFrame();
       start = clock->Now();
     }
   }

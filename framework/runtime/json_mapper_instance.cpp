@@ -9,15 +9,22 @@ namespace ZAvedureve {
 using platform::AsArray;
 using platform::AsText;
 using platform::Culture;
+using platform::DateTime;
+using platform::EngineObject;
 using platform::Format;
+using platform::Instance;
+using platform::Json;
 using platform::JsonError;
 using platform::OutOfRangeError;
 using platform::ParseJson;
+using platform::Ref;
 using platform::ScopeExit;
 using platform::TimeSpan;
 using platform::TryParse;
+using platform::Type;
 using platform::TypeKind;
 using platform::Value;
+using platform::WriteJson;
 
 namespace {
 

@@ -4,13 +4,11 @@
 
 namespace ZAvedureve {
 
-using platform::Keep;
-
 /// Moves its object to the root of the persistent scene, keeping its world pose.
 class KeepOnLoad : public SBehaviour {
  protected:
   void OnCreate() override {
-    GetTransform()->SetParent(nullptr, Keep::WorldPose);
+    GetTransform()->SetParent(nullptr, platform::Keep::WorldPose);
     GetSceneObject()->KeepAcrossLoads();
   }
 };

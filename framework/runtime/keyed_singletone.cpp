@@ -5,10 +5,15 @@
 
 namespace ZAvedureve {
 
+using platform::Destroy;
 using platform::DestroyImmediate;
+using platform::Engine;
 using platform::Keep;
 using platform::NonPublic;
+using platform::Ref;
 using platform::Saved;
+using platform::SceneObject;
+using platform::TypeBuilder;
 
 namespace {
 

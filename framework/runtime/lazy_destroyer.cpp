@@ -7,7 +7,10 @@
 
 namespace ZAvedureve {
 
+using platform::Destroy;
 using platform::DestroyImmediate;
+using platform::EngineObject;
+using platform::Ref;
 using platform::RunGuarded;
 
 namespace {

@@ -9,10 +9,10 @@ namespace ZAvedureve {
 class LazyDestroyer final : public SBehaviour {
  public:
   /// Or null. Any thread.
-  static Ref<LazyDestroyer> main();
+  static platform::Ref<LazyDestroyer> main();
 
   /// Has the FiberHelper make a LazyDestroyer when there is none. Any thread.
-  static void Add(Ref<EngineObject> object);
+  static void Add(platform::Ref<platform::EngineObject> object);
 
  private:
   void OnCreate() override;

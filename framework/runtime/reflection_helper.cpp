@@ -8,9 +8,13 @@ namespace ZAvedureve::ReflectionHelper {
 
 using platform::ArgumentError;
 using platform::DataMember;
+using platform::Format;
+using platform::Instance;
 using platform::Member;
 using platform::Method;
+using platform::Type;
 using platform::TypeGetter;
+using platform::Value;
 
 namespace {
 

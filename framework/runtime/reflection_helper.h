@@ -11,12 +11,6 @@
 
 namespace ZAvedureve {
 
-using platform::DataMember;
-using platform::Instance;
-using platform::Type;
-using platform::TypeOf;
-using platform::Value;
-
 /// Which members a look-up finds: it needs one of the first two and one of the last two.
 enum class MemberFlags { Instance = 1, Static = 2, Public = 4, NonPublic = 8 };
 
@@ -38,7 +32,7 @@ inline constexpr MemberFlags kNonPublicInstance = MemberFlags::Instance | Member
 inline constexpr MemberFlags kNonPublicStatic = MemberFlags::Static | MemberFlags::NonPublic;
 
 /// Before a call's arguments, it picks the overload; null arguments need it.
-using ParameterTypes = std::vector<const Type*>;
+using ParameterTypes = std::vector<const platform::Type*>;
 
 /// Whether GetField also finds what only a base class can see.
 enum class UseParent { No, Yes };
@@ -46,32 +40,32 @@ enum class UseParent { No, Yes };
 namespace detail {
 
 struct Target {
-  const Type* type;
-  Instance object;
+  const platform::Type* type;
+  platform::Instance object;
 };
 
 template <class T>
 Target TargetOf(const T& target) {
-  if constexpr (std::same_as<T, Instance>) {
+  if constexpr (std::same_as<T, platform::Instance>) {
     return {target ? &target.GetType() : nullptr, target};
   } else if constexpr (Nullable<T>) {
-    return {&TypeOf<std::remove_cvref_t<decltype(*target)>>(),
-            target ? Instance::Of(*target) : Instance()};
+    return {&platform::TypeOf<std::remove_cvref_t<decltype(*target)>>(),
+            target ? platform::Instance::Of(*target) : platform::Instance()};
   } else {
-    return {&TypeOf<T>(), Instance::Of(target)};
+    return {&platform::TypeOf<T>(), platform::Instance::Of(target)};
   }
 }
 
 template <class T>
-Value ValueOf(const T& value) {
+platform::Value ValueOf(const T& value) {
   if constexpr (std::is_null_pointer_v<T>) {
     return {};
-  } else if constexpr (std::same_as<T, Value>) {
+  } else if constexpr (std::same_as<T, platform::Value>) {
     return value;
   } else if constexpr (std::convertible_to<const T&, std::string_view>) {
-    return Value::Of(std::string(value));
+    return platform::Value::Of(std::string(value));
   } else {
-    return Value::Of(value);
+    return platform::Value::Of(value);
   }
 }
 
@@ -81,13 +75,14 @@ struct Arguments {
       : types(parameters), values{ValueOf(arguments)...} {}
 
   std::optional<ParameterTypes> types;
-  std::vector<Value> values;
+  std::vector<platform::Value> values;
 };
 
 bool Call(Target target, std::string_view method, MemberFlags flags, Arguments arguments);
-bool Store(Target target, std::string_view field, MemberFlags flags, const Value& value);
+bool Store(Target target, std::string_view field, MemberFlags flags, const platform::Value& value);
 
-using FieldAction = std::function<void(const DataMember& field, Instance owner)>;
+using FieldAction =
+    std::function<void(const platform::DataMember& field, platform::Instance owner)>;
 bool WithField(Target target, std::string_view field, MemberFlags flags, UseParent useParent,
                const FieldAction& action);
 
@@ -95,19 +90,20 @@ template <class F>
 bool Fetch(Target target, std::string_view name, MemberFlags flags, F& value,
            UseParent useParent = UseParent::No) {
   value = F();
-  return WithField(target, name, flags, useParent, [&](const DataMember& field, Instance owner) {
-    if constexpr (std::same_as<F, Value>) {
-      value = field.Get(owner);
-    } else {
-      value = field.GetAs<F>(owner);
-    }
-  });
+  return WithField(target, name, flags, useParent,
+                   [&](const platform::DataMember& field, platform::Instance owner) {
+                     if constexpr (std::same_as<F, platform::Value>) {
+                       value = field.Get(owner);
+                     } else {
+                       value = field.GetAs<F>(owner);
+                     }
+                   });
 }
 
 }  // namespace detail
 
 /// Whether `target` is `superClass` or derives from it; interfaces do not count.
-bool InstanceOf(const Type& target, const Type& superClass);
+bool InstanceOf(const platform::Type& target, const platform::Type& superClass);
 
 // True when the method was found and ran without an error. Without arguments the name alone must
 // tell which one is meant.
@@ -122,13 +118,13 @@ bool CallP(const auto& target, std::string_view method, const auto&... arguments
                       detail::Arguments(arguments...));
 }
 
-bool CallS(const Type& type, std::string_view method, const auto&... arguments) {
+bool CallS(const platform::Type& type, std::string_view method, const auto&... arguments) {
   return detail::Call({&type, {}}, method, kNonPublicStatic, detail::Arguments(arguments...));
 }
 
 template <class T>
 bool CallS(std::string_view method, const auto&... arguments) {
-  return CallS(TypeOf<T>(), method, arguments...);
+  return CallS(platform::TypeOf<T>(), method, arguments...);
 }
 
 /// Always from the target's run-time type. A missing target gives the default, and no line.
@@ -136,7 +132,7 @@ template <class F>
 F GetField(const auto& target, std::string_view field, MemberFlags flags,
            UseParent useParent = UseParent::No) {
   F value{};
-  if (const Instance object = detail::TargetOf(target).object) {
+  if (const platform::Instance object = detail::TargetOf(target).object) {
     detail::Fetch(detail::TargetOf(object), field, flags, value, useParent);
   }
   return value;
@@ -148,7 +144,8 @@ F GetFieldP(const auto& target, std::string_view field, UseParent useParent = Us
 }
 
 template <class F>
-F GetFieldS(const Type& type, std::string_view field, MemberFlags flags = kNonPublicStatic) {
+F GetFieldS(const platform::Type& type, std::string_view field,
+            MemberFlags flags = kNonPublicStatic) {
   F value{};
   detail::Fetch({&type, {}}, field, flags, value);
   return value;
@@ -164,7 +161,8 @@ bool SetFieldP(const auto& target, std::string_view field, const auto& value) {
 
 template <class T>
 bool SetFieldS(std::string_view field, const auto& value) {
-  return detail::Store({&TypeOf<T>(), {}}, field, kNonPublicStatic, detail::ValueOf(value));
+  return detail::Store({&platform::TypeOf<T>(), {}}, field, kNonPublicStatic,
+                       detail::ValueOf(value));
 }
 
 // `value` is of the field's type, or a Value, which takes any. A failure leaves it default.
@@ -179,7 +177,7 @@ bool TryGetFieldP(const auto& target, std::string_view field, auto& value) {
 
 template <class T>
 bool TryGetFieldS(std::string_view field, auto& value) {
-  return detail::Fetch({&TypeOf<T>(), {}}, field, kNonPublicStatic, value);
+  return detail::Fetch({&platform::TypeOf<T>(), {}}, field, kNonPublicStatic, value);
 }
 
 }  // namespace ReflectionHelper

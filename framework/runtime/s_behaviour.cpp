@@ -5,7 +5,13 @@
 namespace ZAvedureve {
 
 namespace Random = platform::Random;
+using platform::Fiber;
+using platform::FiberHandle;
 using platform::NextFrame;
+using platform::Quaternion;
+using platform::ScriptComponent;
+using platform::TypeBuilder;
+using platform::Vector3;
 
 namespace {
 

@@ -13,46 +13,37 @@
 
 namespace ZAvedureve {
 
-using platform::Engine;
-using platform::Fiber;
-using platform::FiberHandle;
-using platform::Quaternion;
-using platform::RectTransform;
-using platform::ScriptComponent;
-using platform::TypeBuilder;
-using platform::Vector3;
-
 /// The base of the framework's and the app's components. Frame thread only.
-class SBehaviour : public ScriptComponent {
+class SBehaviour : public platform::ScriptComponent {
  public:
   /// Whether the editor's diagnostics are built in.
   static constexpr bool kEditor = TAVO_EDITOR;
 
-  static void Describe(TypeBuilder<SBehaviour>& type);
+  static void Describe(platform::TypeBuilder<SBehaviour>& type);
 
   /// Stops the fiber that the variable names, if any, and clears it.
-  void TryStopFiber(FiberHandle& handle);
+  void TryStopFiber(platform::FiberHandle& handle);
   /// The same, then starts `fiber` into the variable.
-  void RestartFiber(FiberHandle& handle, Fiber fiber);
+  void RestartFiber(platform::FiberHandle& handle, platform::Fiber fiber);
   /// The action is dropped if this object is inactive or destroyed by then.
   void InvokeNextFrame(std::function<void()> action);
 
   /// Null for a plain transform.
-  Ref<RectTransform> rectTransform() const { return GetTransform()->AsRect(); }
+  platform::Ref<platform::RectTransform> rectTransform() const { return GetTransform()->AsRect(); }
 
   static float rndValue();
   static float rndRange(float min, float max);
   /// A whole number below `max`.
   static float rndRange(int min, int max);
   /// On the line between the two, not in the box that they span.
-  static Vector3 rndRange(Vector3 min, Vector3 max);
-  static Quaternion rndRange(Quaternion min, Quaternion max);
+  static platform::Vector3 rndRange(platform::Vector3 min, platform::Vector3 max);
+  static platform::Quaternion rndRange(platform::Quaternion min, platform::Quaternion max);
 
  protected:
   static void Log(const LogValue& message) { SLog::Debug(message); }
 
   // Diagnostics for an editor; in any other build they do nothing.
-  static void Log(const LogValue& message, const Ref<EngineObject>& context) {
+  static void Log(const LogValue& message, const platform::Ref<platform::EngineObject>& context) {
     if (kEditor) SLog::DebugCtx(context, message);
   }
   static void Logs(const auto&... messages) {
@@ -64,19 +55,22 @@ class SBehaviour : public ScriptComponent {
   static void LogWarning(const LogValue& message) {
     if (kEditor) SLog::Warn(message);
   }
-  static void LogWarning(const LogValue& message, const Ref<EngineObject>& context) {
+  static void LogWarning(const LogValue& message,
+                         const platform::Ref<platform::EngineObject>& context) {
     if (kEditor) SLog::WarnCtx(context, message);
   }
   static void LogError(const LogValue& message) {
     if (kEditor) SLog::Error(message);
   }
-  static void LogError(const LogValue& message, const Ref<EngineObject>& context) {
+  static void LogError(const LogValue& message,
+                       const platform::Ref<platform::EngineObject>& context) {
     if (kEditor) SLog::ErrorCtx(context, message);
   }
   static void LogException(const auto& error) {
     if (kEditor) SLog::Exception(error);
   }
-  static void LogException(const auto& error, const Ref<EngineObject>& context) {
+  static void LogException(const auto& error,
+                           const platform::Ref<platform::EngineObject>& context) {
     if (kEditor) SLog::ExceptionCtx(context, error);
   }
 
@@ -103,9 +97,9 @@ class SBehaviour : public ScriptComponent {
   static void Diagnose(auto logInContext, auto log, const First& first, const auto&... rest) {
     if (!kEditor) return;
     if constexpr (LogContext<First>) {
-      logInContext(first, SLog::DEFAULT_TAG, Format(rest...));
+      logInContext(first, SLog::DEFAULT_TAG, platform::Format(rest...));
     } else {
-      log(Format(first, rest...));
+      log(platform::Format(first, rest...));
     }
   }
 };
@@ -116,22 +110,24 @@ template <class T>
 class SListBehaviour : public SBehaviour {
  public:
   /// In the order in which they were enabled.
-  static const std::vector<Ref<T>>& list() { return Engine::State<Enabled>().components; }
+  static const std::vector<platform::Ref<T>>& list() {
+    return platform::Engine::State<Enabled>().components;
+  }
 
  protected:
-  void OnEnable() override { Engine::State<Enabled>().components.push_back(Self()); }
-  void OnDisable() override { std::erase(Engine::State<Enabled>().components, Self()); }
+  void OnEnable() override { platform::Engine::State<Enabled>().components.push_back(Self()); }
+  void OnDisable() override { std::erase(platform::Engine::State<Enabled>().components, Self()); }
 
  private:
   friend T;
 
   struct Enabled {
-    std::vector<Ref<T>> components;
+    std::vector<platform::Ref<T>> components;
   };
 
   SListBehaviour() = default;
 
-  Ref<T> Self() { return static_cast<T*>(this); }
+  platform::Ref<T> Self() { return static_cast<T*>(this); }
 };
 
 }  // namespace ZAvedureve

@@ -7,12 +7,21 @@
 namespace ZAvedureve {
 
 using platform::AsText;
+using platform::DataMember;
+using platform::EngineObject;
+using platform::Format;
+using platform::Instance;
 using platform::InvalidCastError;
 using platform::InvalidOperationError;
+using platform::Json;
 using platform::JsonIgnore;
+using platform::Ref;
 using platform::Scenes;
+using platform::Type;
+using platform::TypeBuilder;
 using platform::TypeKind;
 using platform::TypeOf;
+using platform::WriteJson;
 
 namespace {
 

@@ -10,11 +10,6 @@
 
 namespace ZAvedureve {
 
-using platform::DataMember;
-using platform::Json;
-using platform::Type;
-using platform::TypeBuilder;
-
 /// A record of a table. Its `Describe` names this as an Interface.
 class SDatabaseInfo {
  public:
@@ -26,12 +21,12 @@ class SDatabaseInfo {
 
 /// The engine object that a path in a table's JSON stands for.
 struct LinkedObjectData {
-  static void Describe(TypeBuilder<LinkedObjectData>& type);
+  static void Describe(platform::TypeBuilder<LinkedObjectData>& type);
 
   bool IsMatch(std::string_view key) const { return key == path; }
 
   std::string path;
-  Ref<EngineObject> obj;
+  platform::Ref<platform::EngineObject> obj;
 };
 
 /// A base for a component that fills its described members from a JSON text when it is created. A
@@ -39,14 +34,14 @@ struct LinkedObjectData {
 /// override of OnCreate or OnDestroy calls this one.
 class SDatabase : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<SDatabase>& type);
+  static void Describe(platform::TypeBuilder<SDatabase>& type);
 
   /// The last one created, else an active one in the loaded scenes, else null.
-  static Ref<SDatabase> singletone();
+  static platform::Ref<SDatabase> singletone();
 
   /// The instance fields that `type` itself declares and that can hold table data: those that are
   /// public or Saved, and not marked JsonIgnore.
-  static PList<const DataMember*> GetSavableFields(const Type& type);
+  static PList<const platform::DataMember*> GetSavableFields(const platform::Type& type);
 
   SDatabase();
 
@@ -58,7 +53,7 @@ class SDatabase : public SBehaviour {
 
   /// The first such link, or null. Reading may move the links.
   LinkedObjectData* FindObject(std::string_view path);
-  LinkedObjectData* FindObject(const Ref<EngineObject>& object);
+  LinkedObjectData* FindObject(const platform::Ref<platform::EngineObject>& object);
 
   std::vector<LinkedObjectData> linkedObjects;
   std::string jsonData;
@@ -72,8 +67,8 @@ class SDatabase : public SBehaviour {
   JsonMapperInstance jsonMapper;
 
  private:
-  Ref<EngineObject> Import(const Json& value);
-  Json Export(const Ref<EngineObject>& object);
+  platform::Ref<platform::EngineObject> Import(const platform::Json& value);
+  platform::Json Export(const platform::Ref<platform::EngineObject>& object);
 };
 
 }  // namespace ZAvedureve

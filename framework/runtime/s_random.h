@@ -9,14 +9,14 @@
 namespace ZAvedureve::SRandom {
 
 namespace Random = platform::Random;
-using platform::Vector3;
 
 template <class T>
-concept Drawable = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, Vector3>;
+concept Drawable =
+    std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, platform::Vector3>;
 
 template <Drawable T>
 T RandomFrom(T to, std::type_identity_t<T> from) {
-  if constexpr (std::same_as<T, Vector3>) {
+  if constexpr (std::same_as<T, platform::Vector3>) {
     return Map(RandomFrom<float>, to, from);
   } else {
     return Random::Range(from, to);

@@ -6,6 +6,7 @@
 namespace ZAvedureve {
 
 using platform::Engine;
+using platform::Ref;
 using platform::Transform;
 
 namespace {

@@ -4,11 +4,8 @@
 
 namespace ZAvedureve::SF {
 
-using platform::Ref;
-using platform::Transform;
-
 /// The root under which the framework puts objects of its own. It is kept across scene loads, and
 /// made whenever there is none. Frame thread only.
-Ref<Transform> Hidden();
+platform::Ref<platform::Transform> Hidden();
 
 }  // namespace ZAvedureve::SF

@@ -10,10 +10,6 @@
 
 namespace ZAvedureve {
 
-using platform::Keep;
-using platform::SceneObject;
-using platform::Scenes;
-
 enum class SingletoneOption : std::int32_t {
   None = 0,
   Initialized = 1,
@@ -40,20 +36,21 @@ template <class T>
 class SingletoneBehaviour : public SBehaviour {
  public:
   /// The instance, or null. Finding and creating are for the frame thread only.
-  static Ref<T> main() {
+  static platform::Ref<T> main() {
     if constexpr (Has(SingletoneOption::Find)) {
-      if (!main_.Get()) main_.Set(Scenes::FindFirst<T>());
+      if (!main_.Get()) main_.Set(platform::Scenes::FindFirst<T>());
     }
     if constexpr (Has(SingletoneOption::Create)) {
       if (!main_.Get()) {
-        main_.Set(SceneObject::Create(ShortTypeName(typeid(T)))->AddComponent<T>());
+        main_.Set(
+            platform::SceneObject::Create(platform::ShortTypeName(typeid(T)))->AddComponent<T>());
       }
     }
     return main_.Get();
   }
 
   /// Without finding or creating one. Any thread.
-  static Ref<T> GetMainDirect() { return main_.Get(); }
+  static platform::Ref<T> GetMainDirect() { return main_.Get(); }
 
  protected:
   void OnCreate() override {
@@ -65,7 +62,7 @@ class SingletoneBehaviour : public SBehaviour {
   }
   void OnDestroy() override { main_.ClearIf(Self()); }
 
-  Ref<T> Self() { return static_cast<T*>(this); }
+  platform::Ref<T> Self() { return static_cast<T*>(this); }
 
   static inline SharedRef<T> main_;
 
@@ -94,12 +91,12 @@ class SingletoneSceneObjectBehaviour : public SingletoneBehaviour<T> {
  protected:
   void OnCreate() override {
     // `main` can find an instance before it has been created.
-    if (const Ref<T> first = this->main_.Get(); first && first != this->Self()) {
+    if (const platform::Ref<T> first = this->main_.Get(); first && first != this->Self()) {
       OnDestroyInAwake();
       return DestroyImmediate(this->GetSceneObject());
     }
     this->main_.Set(this->Self());
-    this->GetTransform()->SetParent(nullptr, Keep::LocalPose);
+    this->GetTransform()->SetParent(nullptr, platform::Keep::LocalPose);
     this->GetSceneObject()->KeepAcrossLoads();
     OnAwake();
   }

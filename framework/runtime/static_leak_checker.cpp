@@ -8,7 +8,10 @@ namespace ZAvedureve {
 using platform::DataMember;
 using platform::Instance;
 using platform::RegisteredTypes;
+using platform::Type;
+using platform::TypeBuilder;
 using platform::TypeKind;
+using platform::Value;
 
 namespace {
 

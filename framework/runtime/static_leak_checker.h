@@ -8,16 +8,13 @@
 
 namespace ZAvedureve {
 
-using platform::TypeBuilder;
-using platform::Value;
-
 /// Finds the public static fields of registered types that have come to hold another object. It
 /// outlives scene loads.
 class StaticLeakChecker : public SBehaviour {
  public:
   static constexpr std::string_view TAG = "StaticLeakChecker";
 
-  static void Describe(TypeBuilder<StaticLeakChecker>& type);
+  static void Describe(platform::TypeBuilder<StaticLeakChecker>& type);
 
   /// Takes a snapshot, which keeps shared objects alive until the next one.
   void Record();
@@ -33,7 +30,7 @@ class StaticLeakChecker : public SBehaviour {
   void OnCreate() override;
 
  private:
-  std::map<std::string, Value> values_;
+  std::map<std::string, platform::Value> values_;
 };
 
 }  // namespace ZAvedureve

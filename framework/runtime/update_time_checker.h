@@ -4,26 +4,25 @@
 
 namespace ZAvedureve {
 
-using platform::Time;
-
 /// Lets something happen at most once in an interval of scaled time. Frame thread only.
 class UpdateTimeChecker {
  public:
   /// The first interval counts from time 0, or with `applyCurrentTime` from now.
   explicit UpdateTimeChecker(float intervalDuration, bool applyCurrentTime = false)
-      : intervalDuration(intervalDuration), lastPassTime(applyCurrentTime ? Time::Now() : 0) {}
+      : intervalDuration(intervalDuration),
+        lastPassTime(applyCurrentTime ? platform::Time::Now() : 0) {}
 
   /// Whether more than the interval has passed; if so, the next one begins.
   bool Can() {
-    const bool isDue = intervalDuration < Time::Now() - lastPassTime;
+    const bool isDue = intervalDuration < platform::Time::Now() - lastPassTime;
     if (isDue) ApplyNow();
     return isDue;
   }
 
   /// Makes Can true as soon as time has advanced.
-  void DoNextFrame() { lastPassTime = double{Time::Now()} - intervalDuration; }
+  void DoNextFrame() { lastPassTime = double{platform::Time::Now()} - intervalDuration; }
   /// Begins the interval anew.
-  void ApplyNow() { lastPassTime = Time::Now(); }
+  void ApplyNow() { lastPassTime = platform::Time::Now(); }
   /// Makes Can true at any time after 0.
   void ForceOn() { lastPassTime = -intervalDuration; }
 

@@ -5,6 +5,10 @@
 
 namespace ZAvedureve {
 
+using platform::Ref;
+using platform::SceneObject;
+using platform::TypeBuilder;
+
 void AbstractTweener::Describe(TypeBuilder<AbstractTweener>& type) {
   using Self = AbstractTweener;
   type.Base<SBehaviour>()

@@ -11,18 +11,14 @@
 
 namespace ZAvedureve {
 
-using platform::Curve;
-using platform::SceneEvent;
-using platform::SceneObject;
-
 /// Holds the settings of one tween of its own scene object. It plays when it is enabled, and stops
 /// when it is disabled or destroyed.
 class AbstractTweener : public SBehaviour, public ITweenComplete, public ITweenCancel {
  public:
-  static void Describe(TypeBuilder<AbstractTweener>& type);
+  static void Describe(platform::TypeBuilder<AbstractTweener>& type);
 
   /// Plays the tweeners with that id on the object itself.
-  static void Play(const Ref<SceneObject>& obj, std::string_view id);
+  static void Play(const platform::Ref<platform::SceneObject>& obj, std::string_view id);
 
   /// Starts its tween anew.
   virtual void Play() = 0;
@@ -47,9 +43,9 @@ class AbstractTweener : public SBehaviour, public ITweenComplete, public ITweenC
   SLoopType _loop = SLoopType::Once;
   int _loopCount = 0;
   SEasingType _easeType = SEasingType::linear;
-  std::optional<Curve> _easeCurve;
+  std::optional<platform::Curve> _easeCurve;
   /// `_onEnd` is not raised for a cancelled tween, nor for one without a duration.
-  SceneEvent<> _onPlay, _onEnd;
+  platform::SceneEvent<> _onPlay, _onEnd;
 
  protected:
   /// Puts a tween that has just been made in place of the one before, with the common settings.
@@ -67,8 +63,8 @@ class AbstractTweener : public SBehaviour, public ITweenComplete, public ITweenC
 
 namespace AbstractTweenerExtension {
 
-void Play(std::span<const Ref<AbstractTweener>> tweeners);
-void Stop(std::span<const Ref<AbstractTweener>> tweeners);
+void Play(std::span<const platform::Ref<AbstractTweener>> tweeners);
+void Stop(std::span<const platform::Ref<AbstractTweener>> tweeners);
 
 }  // namespace AbstractTweenerExtension
 

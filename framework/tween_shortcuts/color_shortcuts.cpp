@@ -3,7 +3,13 @@
 namespace ZAvedureve::shortcut {
 
 using platform::CanvasGroup;
+using platform::Color;
 using platform::Graphic;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshFilter;
+using platform::Ref;
+using platform::Renderer;
 
 namespace {
 

@@ -6,30 +6,23 @@
 
 namespace ZAvedureve {
 
-using platform::Color;
-using platform::Material;
-using platform::Mesh;
-using platform::MeshFilter;
-using platform::Ref;
-using platform::Renderer;
-using platform::SceneObject;
-using platform::Transform;
-
 namespace shortcut {
 
 /// The component's own copy; null when the component is not live.
-Ref<Material> MaterialOf(const Ref<Renderer>& renderer);
-Ref<Mesh> MeshOf(const Ref<MeshFilter>& filter);
+platform::Ref<platform::Material> MaterialOf(const platform::Ref<platform::Renderer>& renderer);
+platform::Ref<platform::Mesh> MeshOf(const platform::Ref<platform::MeshFilter>& filter);
 
 template <class T>
-concept ObjectOrTransform = std::same_as<T, SceneObject> || std::derived_from<T, Transform>;
+concept ObjectOrTransform =
+    std::same_as<T, platform::SceneObject> || std::derived_from<T, platform::Transform>;
 
 /// A scene object, given as itself or as its transform.
 struct ObjectTarget {
   template <ObjectOrTransform T>
-  ObjectTarget(const Ref<T>& member) : object(member ? member->GetSceneObject() : nullptr) {}
+  ObjectTarget(const platform::Ref<T>& member)
+      : object(member ? member->GetSceneObject() : nullptr) {}
 
-  Ref<SceneObject> object;
+  platform::Ref<platform::SceneObject> object;
 };
 
 /// Fades the first that the object has of a renderer, a canvas group and a graphic. Null, and no
@@ -42,8 +35,9 @@ struct FadesObject {
 /// Tints the object's renderer or else its graphic. Raises STweenException when it has neither or
 /// is not live.
 struct TintsObject {
-  STweenState& operator()(const ObjectTarget& target, Color to, float duration) const;
-  STweenState& operator()(const ObjectTarget& target, Color from, Color to, float duration) const;
+  STweenState& operator()(const ObjectTarget& target, platform::Color to, float duration) const;
+  STweenState& operator()(const ObjectTarget& target, platform::Color from, platform::Color to,
+                          float duration) const;
 };
 
 template <class OnMaterial, class OnMesh, class OnGraphic>

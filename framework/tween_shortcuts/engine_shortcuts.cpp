@@ -2,6 +2,8 @@
 
 namespace ZAvedureve {
 
+using platform::Material;
+using platform::Ref;
 using platform::Shader;
 
 void STweenMaterialExtension::_changeFloatProp(const FloatProperty& property, float value) {

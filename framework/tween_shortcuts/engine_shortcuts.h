@@ -14,39 +14,27 @@
 
 namespace ZAvedureve {
 
-using platform::AudioSource;
-using platform::BoxCollider;
-using platform::Camera;
-using platform::CapsuleCollider;
-using platform::Color;
-using platform::Light;
-using platform::Material;
-using platform::Ref;
-using platform::Rigidbody;
-using platform::ShaderPropertyId;
-using platform::SphereCollider;
-using platform::TextMesh;
-using platform::WheelCollider;
-
 namespace STweenColliderExtension {
 
-inline constexpr Changer<&BoxCollider::center> _changeCenter;
-inline constexpr Changer<&BoxCollider::size> _changeSize;
-inline constexpr Changer<&SphereCollider::radius> _changeSphereColliderRadius;
-inline constexpr Changer<&SphereCollider::center> _changeSphereColliderCenter;
-inline constexpr Changer<&CapsuleCollider::radius> _changeCapsuleColliderRadius;
-inline constexpr Changer<&CapsuleCollider::height> _changeCapsuleColliderHeight;
-inline constexpr Changer<&CapsuleCollider::center> _changeCapsuleColliderCenter;
-inline constexpr Changer<&WheelCollider::brakeTorque> _changeWheelColliderBrakeTorque;
-inline constexpr Changer<&WheelCollider::forceAppPointDistance>
+inline constexpr Changer<&platform::BoxCollider::center> _changeCenter;
+inline constexpr Changer<&platform::BoxCollider::size> _changeSize;
+inline constexpr Changer<&platform::SphereCollider::radius> _changeSphereColliderRadius;
+inline constexpr Changer<&platform::SphereCollider::center> _changeSphereColliderCenter;
+inline constexpr Changer<&platform::CapsuleCollider::radius> _changeCapsuleColliderRadius;
+inline constexpr Changer<&platform::CapsuleCollider::height> _changeCapsuleColliderHeight;
+inline constexpr Changer<&platform::CapsuleCollider::center> _changeCapsuleColliderCenter;
+inline constexpr Changer<&platform::WheelCollider::brakeTorque> _changeWheelColliderBrakeTorque;
+inline constexpr Changer<&platform::WheelCollider::forceAppPointDistance>
     _changeWheelColliderForceAppPointDistance;
-inline constexpr Changer<&WheelCollider::mass> _changeWheelColliderMass;
-inline constexpr Changer<&WheelCollider::motorTorque> _changeWheelColliderMotorTorque;
-inline constexpr Changer<&WheelCollider::radius> _changeWheelColliderRadius;
-inline constexpr Changer<&WheelCollider::steerAngle> _changeWheelColliderSteerAngle;
-inline constexpr Changer<&WheelCollider::suspensionDistance> _changeWheelColliderSuspensionDistance;
-inline constexpr Changer<&WheelCollider::wheelDampingRate> _changeWheelColliderWheelDampingRate;
-inline constexpr Changer<&WheelCollider::center> _changeWheelColliderCenter;
+inline constexpr Changer<&platform::WheelCollider::mass> _changeWheelColliderMass;
+inline constexpr Changer<&platform::WheelCollider::motorTorque> _changeWheelColliderMotorTorque;
+inline constexpr Changer<&platform::WheelCollider::radius> _changeWheelColliderRadius;
+inline constexpr Changer<&platform::WheelCollider::steerAngle> _changeWheelColliderSteerAngle;
+inline constexpr Changer<&platform::WheelCollider::suspensionDistance>
+    _changeWheelColliderSuspensionDistance;
+inline constexpr Changer<&platform::WheelCollider::wheelDampingRate>
+    _changeWheelColliderWheelDampingRate;
+inline constexpr Changer<&platform::WheelCollider::center> _changeWheelColliderCenter;
 
 inline constexpr Overloads<Changes<_changeCenter>, Changes<_changeSphereColliderCenter>,
                            Changes<_changeCapsuleColliderCenter>,
@@ -70,21 +58,24 @@ inline constexpr Changes<_changeWheelColliderWheelDampingRate> twnWheelDampingRa
 
 namespace STweenRigidbodyExtension {
 
-inline constexpr Changer<&Rigidbody::angularDrag> _changeRigidbodyAngularDrag;
-inline constexpr Changer<&Rigidbody::drag> _changeRigidbodyDrag;
-inline constexpr Changer<&Rigidbody::mass> _changeRigidbodyMass;
-inline constexpr Changer<&Rigidbody::maxAngularVelocity> _changeRigidbodyMaxAngularVelocity;
-inline constexpr Changer<&Rigidbody::maxDepenetrationVelocity>
+inline constexpr Changer<&platform::Rigidbody::angularDrag> _changeRigidbodyAngularDrag;
+inline constexpr Changer<&platform::Rigidbody::drag> _changeRigidbodyDrag;
+inline constexpr Changer<&platform::Rigidbody::mass> _changeRigidbodyMass;
+inline constexpr Changer<&platform::Rigidbody::maxAngularVelocity>
+    _changeRigidbodyMaxAngularVelocity;
+inline constexpr Changer<&platform::Rigidbody::maxDepenetrationVelocity>
     _changeRigidbodyMaxDepenetrationVelocity;
-inline constexpr Changer<&Rigidbody::sleepThreshold> _changeRigidbodySleepThreshold;
-inline constexpr Changer<&Rigidbody::solverIterationCount> _changeRigidbodySolverIterationCount;
-inline constexpr Changer<&Rigidbody::angularVelocity> _changeRigidbodyAngularVelocity;
-inline constexpr Changer<&Rigidbody::centerOfMass> _changeRigidbodyCenterOfMass;
-inline constexpr Changer<&Rigidbody::inertiaTensor> _changeRigidbodyInertiaTensor;
-inline constexpr Changer<&Rigidbody::position> _changeRigidbodyPosition;
-inline constexpr Changer<&Rigidbody::velocity> _changeRigidbodyVelocity;
-inline constexpr Changer<&Rigidbody::inertiaTensorRotation> _changeRigidbodyInertiaTensorRotation;
-inline constexpr Changer<&Rigidbody::rotation> _changeRigidbodyRotation;
+inline constexpr Changer<&platform::Rigidbody::sleepThreshold> _changeRigidbodySleepThreshold;
+inline constexpr Changer<&platform::Rigidbody::solverIterationCount>
+    _changeRigidbodySolverIterationCount;
+inline constexpr Changer<&platform::Rigidbody::angularVelocity> _changeRigidbodyAngularVelocity;
+inline constexpr Changer<&platform::Rigidbody::centerOfMass> _changeRigidbodyCenterOfMass;
+inline constexpr Changer<&platform::Rigidbody::inertiaTensor> _changeRigidbodyInertiaTensor;
+inline constexpr Changer<&platform::Rigidbody::position> _changeRigidbodyPosition;
+inline constexpr Changer<&platform::Rigidbody::velocity> _changeRigidbodyVelocity;
+inline constexpr Changer<&platform::Rigidbody::inertiaTensorRotation>
+    _changeRigidbodyInertiaTensorRotation;
+inline constexpr Changer<&platform::Rigidbody::rotation> _changeRigidbodyRotation;
 
 inline constexpr Changes<_changeRigidbodyAngularDrag> twnAngularDrag;
 inline constexpr Changes<_changeRigidbodyDrag> twnDrag;
@@ -105,18 +96,18 @@ inline constexpr Changes<_changeRigidbodyRotation> twnRotation;
 
 namespace STweenAudioSourceExtension {
 
-inline constexpr Changer<&AudioSource::dopplerLevel> _changeAudioSourceDopplerLevel;
-inline constexpr Changer<&AudioSource::maxDistance> _changeAudioSourceMaxDistance;
-inline constexpr Changer<&AudioSource::minDistance> _changeAudioSourceMinDistance;
-inline constexpr Changer<&AudioSource::panStereo> _changeAudioSourcePanStereo;
-inline constexpr Changer<&AudioSource::pitch> _changeAudioSourcePitch;
-inline constexpr Changer<&AudioSource::reverbZoneMix> _changeAudioSourceReverbZoneMix;
-inline constexpr Changer<&AudioSource::spatialBlend> _changeAudioSourceSpatialBlend;
-inline constexpr Changer<&AudioSource::spread> _changeAudioSourceSpread;
-inline constexpr Changer<&AudioSource::time> _changeAudioSourceTime;
-inline constexpr Changer<&AudioSource::volume> _changeAudioSourceVolume;
-inline constexpr Changer<&AudioSource::priority> _changeAudioSourcePriority;
-inline constexpr Changer<&AudioSource::timeSamples> _changeAudioSourceTimeSamples;
+inline constexpr Changer<&platform::AudioSource::dopplerLevel> _changeAudioSourceDopplerLevel;
+inline constexpr Changer<&platform::AudioSource::maxDistance> _changeAudioSourceMaxDistance;
+inline constexpr Changer<&platform::AudioSource::minDistance> _changeAudioSourceMinDistance;
+inline constexpr Changer<&platform::AudioSource::panStereo> _changeAudioSourcePanStereo;
+inline constexpr Changer<&platform::AudioSource::pitch> _changeAudioSourcePitch;
+inline constexpr Changer<&platform::AudioSource::reverbZoneMix> _changeAudioSourceReverbZoneMix;
+inline constexpr Changer<&platform::AudioSource::spatialBlend> _changeAudioSourceSpatialBlend;
+inline constexpr Changer<&platform::AudioSource::spread> _changeAudioSourceSpread;
+inline constexpr Changer<&platform::AudioSource::time> _changeAudioSourceTime;
+inline constexpr Changer<&platform::AudioSource::volume> _changeAudioSourceVolume;
+inline constexpr Changer<&platform::AudioSource::priority> _changeAudioSourcePriority;
+inline constexpr Changer<&platform::AudioSource::timeSamples> _changeAudioSourceTimeSamples;
 
 inline constexpr Changes<_changeAudioSourceDopplerLevel> twnDopplerLevel;
 inline constexpr Changes<_changeAudioSourceMaxDistance> twnMaxDistance;
@@ -135,11 +126,12 @@ inline constexpr Changes<_changeAudioSourceTimeSamples> twnTimeSamples;
 
 namespace STweenLightExtension {
 
-inline constexpr Changer<&Light::intensity> _changeLightIntensity;
-inline constexpr PropertyChanger<TweenPropertyField<TweenProperty<&Light::color>, &Color::a>>
+inline constexpr Changer<&platform::Light::intensity> _changeLightIntensity;
+inline constexpr PropertyChanger<
+    TweenPropertyField<TweenProperty<&platform::Light::color>, &platform::Color::a>>
     _changeColorAlpha;
-inline constexpr Changer<&Light::color> _changeColor;
-inline constexpr Changer<&Light::shadowStrength> _changeShadowStrength;
+inline constexpr Changer<&platform::Light::color> _changeColor;
+inline constexpr Changer<&platform::Light::shadowStrength> _changeShadowStrength;
 
 inline constexpr Changes<_changeLightIntensity> twnIntensity;
 /// Keeps red, green and blue.
@@ -151,7 +143,7 @@ inline constexpr Changes<_changeShadowStrength> twnShadowStrength;
 
 namespace STweenCameraExtension {
 
-inline constexpr Changer<&Camera::fieldOfView> _changeFieldOfView;
+inline constexpr Changer<&platform::Camera::fieldOfView> _changeFieldOfView;
 
 inline constexpr Changes<_changeFieldOfView> twnFieldOfView;
 
@@ -159,12 +151,12 @@ inline constexpr Changes<_changeFieldOfView> twnFieldOfView;
 
 namespace STweenTextMeshExtension {
 
-inline constexpr Changer<&TextMesh::characterSize> _changeCharacterSize;
-inline constexpr Changer<&TextMesh::lineSpacing> _changeLineSpacing;
-inline constexpr Changer<&TextMesh::offsetZ> _changeOffsetZ;
-inline constexpr Changer<&TextMesh::tabSize> _changeTabSize;
-inline constexpr Changer<&TextMesh::fontSize> _changeFontSize;
-inline constexpr Changer<&TextMesh::color> _changeColor;
+inline constexpr Changer<&platform::TextMesh::characterSize> _changeCharacterSize;
+inline constexpr Changer<&platform::TextMesh::lineSpacing> _changeLineSpacing;
+inline constexpr Changer<&platform::TextMesh::offsetZ> _changeOffsetZ;
+inline constexpr Changer<&platform::TextMesh::tabSize> _changeTabSize;
+inline constexpr Changer<&platform::TextMesh::fontSize> _changeFontSize;
+inline constexpr Changer<&platform::TextMesh::color> _changeColor;
 
 inline constexpr Changes<_changeCharacterSize> twnCharacterSize;
 inline constexpr Changes<_changeLineSpacing> twnLineSpacing;
@@ -178,14 +170,14 @@ inline constexpr Changes<_changeColor> twnColor;
 namespace STweenMaterialExtension {
 
 /// A shader property of a material, given with its id.
-using FloatProperty = Tuple<Ref<Material>, ShaderPropertyId>;
+using FloatProperty = Tuple<platform::Ref<platform::Material>, platform::ShaderPropertyId>;
 
 /// Sets the float property of the material.
 void _changeFloatProp(const FloatProperty& property, float value);
 
 /// A float property of the shader. There is no form without `from`.
-STweenState& twnFloat(const Ref<Material>& obj, std::string_view name, float from, float to,
-                      float duration);
+STweenState& twnFloat(const platform::Ref<platform::Material>& obj, std::string_view name,
+                      float from, float to, float duration);
 
 }  // namespace STweenMaterialExtension
 }  // namespace ZAvedureve

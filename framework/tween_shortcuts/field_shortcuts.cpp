@@ -4,6 +4,8 @@ namespace ZAvedureve::shortcut {
 
 using platform::DataMember;
 using platform::DestroyedObjectError;
+using platform::Format;
+using platform::Instance;
 using platform::MemberNotFoundError;
 using platform::Type;
 

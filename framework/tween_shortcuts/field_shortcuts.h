@@ -9,45 +9,34 @@
 
 namespace ZAvedureve {
 
-using platform::Bounds;
-using platform::Color;
-using platform::DataMember;
-using platform::EngineObject;
-using platform::Instance;
-using platform::Quaternion;
-using platform::Rect;
-using platform::RectOffset;
-using platform::Ref;
-using platform::Vector2;
-using platform::Vector3;
-using platform::Vector4;
-
 namespace shortcut {
 
 /// An object of a described class: an engine object, or any other, which its tween then co-owns.
 class MemberOwner {
  public:
   MemberOwner() = default;
-  template <std::derived_from<EngineObject> T>
-  MemberOwner(const Ref<T>& object) : engineObject_(object), instance_(Instance::Of(*object)) {}
+  template <std::derived_from<platform::EngineObject> T>
+  MemberOwner(const platform::Ref<T>& object)
+      : engineObject_(object), instance_(platform::Instance::Of(*object)) {}
   template <class T>
   MemberOwner(const std::shared_ptr<T>& object)
-      : shared_(object), instance_(object ? Instance::Of(*object) : Instance()) {}
+      : shared_(object),
+        instance_(object ? platform::Instance::Of(*object) : platform::Instance()) {}
 
   /// Raises DestroyedObjectError.
-  Instance Get() const;
+  platform::Instance Get() const;
 
   /// A public field, or else a public property. Raises NullReferenceError or MemberNotFoundError.
-  const DataMember& FindMember(std::string_view name) const;
+  const platform::DataMember& FindMember(std::string_view name) const;
 
  private:
-  Ref<EngineObject> engineObject_;
+  platform::Ref<platform::EngineObject> engineObject_;
   std::shared_ptr<void> shared_;
-  Instance instance_;
+  platform::Instance instance_;
 };
 
 /// What a member tween drives: the member's handle, and the object that owns it.
-using MemberTarget = Tuple<const DataMember*, MemberOwner>;
+using MemberTarget = Tuple<const platform::DataMember*, MemberOwner>;
 
 /// Stores a value straight into a field's own storage.
 template <class T>
@@ -63,7 +52,7 @@ template <class T>
 struct PropertyValueChanger {
   using Value = T;
   void operator()(const MemberTarget& target, T value) const {
-    target.a->Set(target.b.Get(), Instance::Of(value));
+    target.a->Set(target.b.Get(), platform::Instance::Of(value));
   }
 };
 
@@ -81,7 +70,7 @@ struct ChangesMember {
   STweenState& operator()(const MemberOwner& obj, std::string_view name, T from, T to,
                           float duration) const {
     using Action = TweenAction::ObjectActionFor<MemberTarget, T>;
-    const DataMember& member = obj.FindMember(name);
+    const platform::DataMember& member = obj.FindMember(name);
     typename Action::Setter change = ChangeProperty;
     if (member.IsField()) change = ChangeField;
     return STween::Play<Action>({&member, obj}, from, to, duration, std::move(change));
@@ -97,22 +86,22 @@ inline constexpr shortcut::FieldChanger<float> _changeFloatField;
 inline constexpr shortcut::PropertyValueChanger<float> _changeFloatProp;
 inline constexpr shortcut::FieldChanger<int> _changeIntField;
 inline constexpr shortcut::PropertyValueChanger<int> _changeIntProp;
-inline constexpr shortcut::FieldChanger<Vector2> _changeVector2Field;
-inline constexpr shortcut::PropertyValueChanger<Vector2> _changeVector2Prop;
-inline constexpr shortcut::FieldChanger<Vector3> _changeVector3Field;
-inline constexpr shortcut::PropertyValueChanger<Vector3> _changeVector3Prop;
-inline constexpr shortcut::FieldChanger<Vector4> _changeVector4Field;
-inline constexpr shortcut::PropertyValueChanger<Vector4> _changeVector4Prop;
-inline constexpr shortcut::FieldChanger<Quaternion> _changeQuaternionField;
-inline constexpr shortcut::PropertyValueChanger<Quaternion> _changeQuaternionProp;
-inline constexpr shortcut::FieldChanger<Color> _changeColorField;
-inline constexpr shortcut::PropertyValueChanger<Color> _changeColorProp;
-inline constexpr shortcut::FieldChanger<Bounds> _changeBoundsField;
-inline constexpr shortcut::PropertyValueChanger<Bounds> _changeBoundsProp;
-inline constexpr shortcut::FieldChanger<Rect> _changeRectField;
-inline constexpr shortcut::PropertyValueChanger<Rect> _changeRectProp;
-inline constexpr shortcut::FieldChanger<RectOffset> _changeRectOffsetField;
-inline constexpr shortcut::PropertyValueChanger<RectOffset> _changeRectOffsetProp;
+inline constexpr shortcut::FieldChanger<platform::Vector2> _changeVector2Field;
+inline constexpr shortcut::PropertyValueChanger<platform::Vector2> _changeVector2Prop;
+inline constexpr shortcut::FieldChanger<platform::Vector3> _changeVector3Field;
+inline constexpr shortcut::PropertyValueChanger<platform::Vector3> _changeVector3Prop;
+inline constexpr shortcut::FieldChanger<platform::Vector4> _changeVector4Field;
+inline constexpr shortcut::PropertyValueChanger<platform::Vector4> _changeVector4Prop;
+inline constexpr shortcut::FieldChanger<platform::Quaternion> _changeQuaternionField;
+inline constexpr shortcut::PropertyValueChanger<platform::Quaternion> _changeQuaternionProp;
+inline constexpr shortcut::FieldChanger<platform::Color> _changeColorField;
+inline constexpr shortcut::PropertyValueChanger<platform::Color> _changeColorProp;
+inline constexpr shortcut::FieldChanger<platform::Bounds> _changeBoundsField;
+inline constexpr shortcut::PropertyValueChanger<platform::Bounds> _changeBoundsProp;
+inline constexpr shortcut::FieldChanger<platform::Rect> _changeRectField;
+inline constexpr shortcut::PropertyValueChanger<platform::Rect> _changeRectProp;
+inline constexpr shortcut::FieldChanger<platform::RectOffset> _changeRectOffsetField;
+inline constexpr shortcut::PropertyValueChanger<platform::RectOffset> _changeRectOffsetProp;
 
 inline constexpr shortcut::ChangesMember<_changeFloatField, _changeFloatProp> twnFloatField;
 inline constexpr shortcut::ChangesMember<_changeIntField, _changeIntProp> twnIntField;

@@ -8,19 +8,11 @@
 
 namespace ZAvedureve {
 
-using platform::Color;
-using platform::Component;
-using platform::RectTransform;
-using platform::Ref;
-using platform::SceneObject;
-using platform::Transform;
-using platform::Vector3;
-
 namespace shortcut {
 
 /// Raises NullReferenceError or DestroyedObjectError, where STween would raise its own error.
 template <class Member>
-const Ref<Transform>& ReadTransform(const Ref<Member>& member) {
+const platform::Ref<platform::Transform>& ReadTransform(const platform::Ref<Member>& member) {
   return member->GetTransform();
 }
 
@@ -75,27 +67,30 @@ class TransformFamily : public RectFamily<Resolve> {
   static constexpr NullReachesPlay<STween::rotateLocalY> twnRotateLocalY{};
   static constexpr NullReachesPlay<STween::rotateLocalZ> twnRotateLocalZ{};
 
-  static constexpr Forwards<STween::scale, Resolve, Vector3> twnScale{};
+  static constexpr Forwards<STween::scale, Resolve, platform::Vector3> twnScale{};
   static constexpr NullReachesPlay<STween::scaleX> twnScaleX{};
   static constexpr NullReachesPlay<STween::scaleY> twnScaleY{};
   static constexpr NullReachesPlay<STween::scaleZ> twnScaleZ{};
 
   static constexpr Forwards<STween::alpha, Resolve, float> twnAlpha{};
-  static constexpr Forwards<STween::color, Resolve, Color> twnColor{};
+  static constexpr Forwards<STween::color, Resolve, platform::Color> twnColor{};
 };
 
 }  // namespace shortcut
 
 struct STweenTransformExtension
-    : shortcut::TransformFamily<Transform, &shortcut::Itself<Transform>> {};
-struct STweenComponentExtension : shortcut::TransformFamily<Component> {};
-struct STweenSceneObjectExtension : shortcut::TransformFamily<SceneObject> {};
+    : shortcut::TransformFamily<platform::Transform, &shortcut::Itself<platform::Transform>> {};
+struct STweenComponentExtension : shortcut::TransformFamily<platform::Component> {};
+struct STweenSceneObjectExtension : shortcut::TransformFamily<platform::SceneObject> {};
 
-struct STweenRectTransformExtension : shortcut::RectFamily<&shortcut::Itself<RectTransform>> {
-  static STweenState* twnAlpha(const Ref<RectTransform>& trans, float to, float duration) {
+struct STweenRectTransformExtension
+    : shortcut::RectFamily<&shortcut::Itself<platform::RectTransform>> {
+  static STweenState* twnAlpha(const platform::Ref<platform::RectTransform>& trans, float to,
+                               float duration) {
     return STween::alpha(trans, to, duration);
   }
-  static STweenState& twnColor(const Ref<RectTransform>& trans, Color to, float duration) {
+  static STweenState& twnColor(const platform::Ref<platform::RectTransform>& trans,
+                               platform::Color to, float duration) {
     return STween::color(trans, to, duration);
   }
 };

@@ -16,8 +16,6 @@
 
 namespace ZAvedureve {
 
-using platform::Ref;
-
 namespace shortcut {
 
 /// One name for several shortcuts, which differ in their targets or their values.
@@ -27,7 +25,7 @@ struct Overloads : Shortcuts... {
 };
 
 template <class T>
-Ref<T> Itself(const Ref<T>& target) {
+platform::Ref<T> Itself(const platform::Ref<T>& target) {
   return target;
 }
 
@@ -68,7 +66,7 @@ struct Forwards {
 /// through its one changer.
 template <class Property>
 struct PropertyChanger : Property {
-  void operator()(const Ref<typename Property::Owner>& target,
+  void operator()(const platform::Ref<typename Property::Owner>& target,
                   const typename Property::Value& value) const {
     Property::Set(*target, value);
   }
@@ -91,7 +89,7 @@ concept SecondsFor = std::same_as<Duration, int> ||
 template <const auto& Change>
 struct Changes {
   using Property = std::remove_cvref_t<decltype(Change)>;
-  using Target = const Ref<typename Property::Owner>&;
+  using Target = const platform::Ref<typename Property::Owner>&;
   using Value = typename Property::Value;
 
   template <SecondsFor<Value> Seconds>
@@ -101,7 +99,7 @@ struct Changes {
   }
   template <SecondsFor<Value> Seconds>
   STweenState& operator()(Target target, Value from, Value to, Seconds duration) const {
-    using Action = TweenAction::ObjectActionFor<Ref<typename Property::Owner>, Value>;
+    using Action = TweenAction::ObjectActionFor<platform::Ref<typename Property::Owner>, Value>;
     return STween::Play<Action>(target, from, to, static_cast<float>(duration), Change);
   }
 };

@@ -8,57 +8,52 @@
 
 namespace ZAvedureve::shortcut {
 
-using platform::Quaternion;
-using platform::RectTransform;
-using platform::Ref;
-using platform::SceneMember;
-using platform::Transform;
-using platform::Vector3;
-
 /// A transform, or a scene object or another component for its transform: null when that is not
 /// live.
 struct TransformTarget {
-  template <std::derived_from<SceneMember> T>
-  TransformTarget(const Ref<T>& member) {
-    if constexpr (std::derived_from<T, Transform>) {
+  template <std::derived_from<platform::SceneMember> T>
+  TransformTarget(const platform::Ref<T>& member) {
+    if constexpr (std::derived_from<T, platform::Transform>) {
       transform = member;
     } else if (member) {
       transform = member->GetTransform();
     }
   }
-  template <std::derived_from<SceneMember> T>
-  TransformTarget(T* member) : TransformTarget(Ref<T>(member)) {}
+  template <std::derived_from<platform::SceneMember> T>
+  TransformTarget(T* member) : TransformTarget(platform::Ref<T>(member)) {}
 
-  Ref<Transform> transform;
+  platform::Ref<platform::Transform> transform;
 };
 
 /// A rotation, given as a quaternion or as Euler angles. Three numbers in braces are angles.
-struct AsAngles : Vector3 {
-  AsAngles(float x, float y, float z) : Vector3{x, y, z} {}
-  AsAngles(Vector3 angles) : Vector3(angles) {}
-  AsAngles(Quaternion rotation) : Vector3(rotation.EulerAngles()) {}
+struct AsAngles : platform::Vector3 {
+  AsAngles(float x, float y, float z) : platform::Vector3{x, y, z} {}
+  AsAngles(platform::Vector3 angles) : platform::Vector3(angles) {}
+  AsAngles(platform::Quaternion rotation) : platform::Vector3(rotation.EulerAngles()) {}
 };
 
-struct AsQuaternion : Quaternion {
-  AsQuaternion(float x, float y, float z) : AsQuaternion(Vector3{x, y, z}) {}
-  AsQuaternion(Vector3 angles) : Quaternion(FromEuler(angles)) {}
-  AsQuaternion(Quaternion rotation) : Quaternion(rotation) {}
+struct AsQuaternion : platform::Quaternion {
+  AsQuaternion(float x, float y, float z) : AsQuaternion(platform::Vector3{x, y, z}) {}
+  AsQuaternion(platform::Vector3 angles) : platform::Quaternion(FromEuler(angles)) {}
+  AsQuaternion(platform::Quaternion rotation) : platform::Quaternion(rotation) {}
 };
 
-struct UniformScale : Vector3 {
-  UniformScale(float scale) : Vector3(One() * scale) {}
+struct UniformScale : platform::Vector3 {
+  UniformScale(float scale) : platform::Vector3(One() * scale) {}
 };
 
-inline const Ref<Transform>& TransformOf(const TransformTarget& target) { return target.transform; }
+inline const platform::Ref<platform::Transform>& TransformOf(const TransformTarget& target) {
+  return target.transform;
+}
 
 /// Null in place of a destroyed one.
-inline Ref<Transform> LiveTransformOf(const TransformTarget& target) {
+inline platform::Ref<platform::Transform> LiveTransformOf(const TransformTarget& target) {
   return target.transform ? target.transform : nullptr;
 }
 
 /// Null for a plain transform.
-inline Ref<RectTransform> RectTransformOf(const TransformTarget& target) {
-  return target.transform.As<RectTransform>();
+inline platform::Ref<platform::RectTransform> RectTransformOf(const TransformTarget& target) {
+  return target.transform.As<platform::RectTransform>();
 }
 
 }  // namespace ZAvedureve::shortcut

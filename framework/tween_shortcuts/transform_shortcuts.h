@@ -6,8 +6,6 @@
 
 namespace ZAvedureve {
 
-using platform::Vector3;
-
 namespace shortcut {
 
 template <class Action, class Argument = typename Action::Variable>
@@ -26,8 +24,8 @@ struct Orbits {
                           float duration) const {
     return STween::Play<Action>(target.transform, to, duration);
   }
-  STweenState& operator()(const TransformTarget& target, Vector3 point, Vector3 axis, float angle,
-                          float duration) const {
+  STweenState& operator()(const TransformTarget& target, platform::Vector3 point,
+                          platform::Vector3 axis, float angle, float duration) const {
     return (*this)(target, {point, axis, angle}, duration);
   }
 };

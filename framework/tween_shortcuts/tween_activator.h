@@ -7,16 +7,14 @@
 
 namespace ZAvedureve {
 
-using platform::Ref;
-using platform::SceneObject;
-
 /// A delegater that switches a scene object on or off when the tween completes.
 struct TweenActivator final : ITweenComplete {
-  TweenActivator(Ref<SceneObject> obj, bool active) : obj(std::move(obj)), active(active) {}
+  TweenActivator(platform::Ref<platform::SceneObject> obj, bool active)
+      : obj(std::move(obj)), active(active) {}
 
   void OnTweenComplete(STweenState& /*state*/) override { obj->SetActive(active); }
 
-  Ref<SceneObject> obj;
+  platform::Ref<platform::SceneObject> obj;
   bool active;
 };
 

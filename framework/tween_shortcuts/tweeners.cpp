@@ -7,7 +7,11 @@
 namespace ZAvedureve {
 
 using platform::Canvas;
+using platform::Color;
 using platform::Inactive;
+using platform::NullReferenceError;
+using platform::TypeBuilder;
+using platform::Vector3;
 
 void AlphaTweener::Play() {
   STweenState* const tween = Create(STween::alpha, _from, _to);

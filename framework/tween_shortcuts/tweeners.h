@@ -4,13 +4,11 @@
 
 namespace ZAvedureve {
 
-using platform::Color;
-
 /// A tweener between two values of one type.
 template <class T>
 class ValueTweener : public AbstractTweener {
  public:
-  static void Describe(TypeBuilder<ValueTweener>& type) {
+  static void Describe(platform::TypeBuilder<ValueTweener>& type) {
     type.template Base<AbstractTweener>()
         .Field("_from", &ValueTweener::_from)
         .Field("_to", &ValueTweener::_to);
@@ -34,7 +32,7 @@ class AlphaTweener final : public ValueTweener<float> {
 };
 
 /// The only tweener that `_setFromOnStop` takes back to `_from`.
-class ColorTweener final : public ValueTweener<Color> {
+class ColorTweener final : public ValueTweener<platform::Color> {
  public:
   ColorTweener();
 
@@ -44,9 +42,9 @@ class ColorTweener final : public ValueTweener<Color> {
   void OnResetFrom() override;
 };
 
-class MoveAnchoredPositionTweener final : public ValueTweener<Vector3> {
+class MoveAnchoredPositionTweener final : public ValueTweener<platform::Vector3> {
  public:
-  static void Describe(TypeBuilder<MoveAnchoredPositionTweener>& type);
+  static void Describe(platform::TypeBuilder<MoveAnchoredPositionTweener>& type);
 
   void Play() override;
 
@@ -54,20 +52,20 @@ class MoveAnchoredPositionTweener final : public ValueTweener<Vector3> {
   bool useMultiplyCanvasSize = false;
 
  private:
-  Vector3 PositionFor(Vector3 setting);
+  platform::Vector3 PositionFor(platform::Vector3 setting);
 
-  Ref<RectTransform> canvasTransform_;
+  platform::Ref<platform::RectTransform> canvasTransform_;
 };
 
-class MoveLocalTweener final : public ValueTweener<Vector3> {
+class MoveLocalTweener final : public ValueTweener<platform::Vector3> {
  public:
   void Play() override;
 };
 
 /// Between Euler angles in degrees.
-class RotateLocalTweener final : public ValueTweener<Vector3> {
+class RotateLocalTweener final : public ValueTweener<platform::Vector3> {
  public:
-  static void Describe(TypeBuilder<RotateLocalTweener>& type);
+  static void Describe(platform::TypeBuilder<RotateLocalTweener>& type);
 
   void Play() override;
 
@@ -75,7 +73,7 @@ class RotateLocalTweener final : public ValueTweener<Vector3> {
   bool useQuaternion = false;
 };
 
-class ScaleTweener final : public ValueTweener<Vector3> {
+class ScaleTweener final : public ValueTweener<platform::Vector3> {
  public:
   void Play() override;
 };

@@ -15,25 +15,15 @@
 
 namespace ZAvedureve {
 
-using platform::ColorBlock;
-using platform::Dropdown;
-using platform::HorizontalOrVerticalLayoutGroup;
-using platform::InputField;
-using platform::RawImage;
-using platform::RectTransform;
-using platform::Scrollbar;
-using platform::ScrollRect;
-using platform::Selectable;
-using platform::Slider;
-using platform::Text;
-
 namespace STweenTextExtension {
 
-inline constexpr Changer<&Text::LineSpacing, &Text::SetLineSpacing> _changeTextLineSpacing;
-inline constexpr Changer<&Text::FontSize, &Text::SetFontSize> _changeTextFontSize;
-inline constexpr Changer<&Text::ResizeTextMaxSize, &Text::SetResizeTextMaxSize>
+inline constexpr Changer<&platform::Text::LineSpacing, &platform::Text::SetLineSpacing>
+    _changeTextLineSpacing;
+inline constexpr Changer<&platform::Text::FontSize, &platform::Text::SetFontSize>
+    _changeTextFontSize;
+inline constexpr Changer<&platform::Text::ResizeTextMaxSize, &platform::Text::SetResizeTextMaxSize>
     _changeTextResizeTextMaxSize;
-inline constexpr Changer<&Text::ResizeTextMinSize, &Text::SetResizeTextMinSize>
+inline constexpr Changer<&platform::Text::ResizeTextMinSize, &platform::Text::SetResizeTextMinSize>
     _changeTextResizeTextMinSize;
 
 inline constexpr Changes<_changeTextLineSpacing> twnLineSpacing;
@@ -45,15 +35,15 @@ inline constexpr Changes<_changeTextResizeTextMinSize> twnResizeTextMinSize;
 
 namespace STweenInputFieldExtension {
 
-inline constexpr Changer<&InputField::caretColor> _changeInputFieldCaretColor;
-inline constexpr Changer<&InputField::selectionColor> _changeInputFieldSelectionColor;
-inline constexpr Changer<&InputField::caretBlinkRate> _changeInputFieldCaretBlinkRate;
-inline constexpr Changer<&InputField::caretPosition> _changeInputFieldCaretPosition;
-inline constexpr Changer<&InputField::caretWidth> _changeInputFieldCaretWidth;
-inline constexpr Changer<&InputField::characterLimit> _changeInputFieldCharacterLimit;
-inline constexpr Changer<&InputField::selectionAnchorPosition>
+inline constexpr Changer<&platform::InputField::caretColor> _changeInputFieldCaretColor;
+inline constexpr Changer<&platform::InputField::selectionColor> _changeInputFieldSelectionColor;
+inline constexpr Changer<&platform::InputField::caretBlinkRate> _changeInputFieldCaretBlinkRate;
+inline constexpr Changer<&platform::InputField::caretPosition> _changeInputFieldCaretPosition;
+inline constexpr Changer<&platform::InputField::caretWidth> _changeInputFieldCaretWidth;
+inline constexpr Changer<&platform::InputField::characterLimit> _changeInputFieldCharacterLimit;
+inline constexpr Changer<&platform::InputField::selectionAnchorPosition>
     _changeInputFieldSelectionAnchorPosition;
-inline constexpr Changer<&InputField::selectionFocusPosition>
+inline constexpr Changer<&platform::InputField::selectionFocusPosition>
     _changeInputFieldSelectionFocusPosition;
 
 inline constexpr Changes<_changeInputFieldCaretColor> twnCaretColor;
@@ -71,14 +61,16 @@ namespace STweenButtonExtension {
 
 /// Each writes the whole block back, so that the selectable shows the change.
 template <auto Entry>
-using ColorsChanger = PropertyChanger<
-    TweenPropertyField<TweenProperty<&Selectable::Colors, &Selectable::SetColors>, Entry>>;
+using ColorsChanger = PropertyChanger<TweenPropertyField<
+    TweenProperty<&platform::Selectable::Colors, &platform::Selectable::SetColors>, Entry>>;
 
-inline constexpr ColorsChanger<&ColorBlock::normalColor> _changeSelectableNormalColor;
-inline constexpr ColorsChanger<&ColorBlock::highlightedColor> _changeSelectableHighlightedColor;
-inline constexpr ColorsChanger<&ColorBlock::pressedColor> _changeSelectablePressedColor;
-inline constexpr ColorsChanger<&ColorBlock::disabledColor> _changeSelectableDisabledColor;
-inline constexpr ColorsChanger<&ColorBlock::colorMultiplier> _changeSelectableColorMultiplier;
+inline constexpr ColorsChanger<&platform::ColorBlock::normalColor> _changeSelectableNormalColor;
+inline constexpr ColorsChanger<&platform::ColorBlock::highlightedColor>
+    _changeSelectableHighlightedColor;
+inline constexpr ColorsChanger<&platform::ColorBlock::pressedColor> _changeSelectablePressedColor;
+inline constexpr ColorsChanger<&platform::ColorBlock::disabledColor> _changeSelectableDisabledColor;
+inline constexpr ColorsChanger<&platform::ColorBlock::colorMultiplier>
+    _changeSelectableColorMultiplier;
 
 inline constexpr Changes<_changeSelectableNormalColor> twnNormalColor;
 inline constexpr Changes<_changeSelectableHighlightedColor> twnHighlightedColor;
@@ -90,11 +82,14 @@ inline constexpr Changes<_changeSelectableColorMultiplier> twnColorMultiplier;
 
 namespace STweenSliderExtension {
 
-inline constexpr Changer<&Slider::MaxValue, &Slider::SetMaxValue> _changeSliderMaxValue;
-inline constexpr Changer<&Slider::MinValue, &Slider::SetMinValue> _changeSliderMinValue;
-inline constexpr Changer<&Slider::NormalizedValue, &Slider::SetNormalizedValue>
+inline constexpr Changer<&platform::Slider::MaxValue, &platform::Slider::SetMaxValue>
+    _changeSliderMaxValue;
+inline constexpr Changer<&platform::Slider::MinValue, &platform::Slider::SetMinValue>
+    _changeSliderMinValue;
+inline constexpr Changer<&platform::Slider::NormalizedValue, &platform::Slider::SetNormalizedValue>
     _changeSliderNormalizedValue;
-inline constexpr Changer<&Slider::GetValue, &Slider::SetValue> _changeSliderValue;
+inline constexpr Changer<&platform::Slider::GetValue, &platform::Slider::SetValue>
+    _changeSliderValue;
 
 inline constexpr Changes<_changeSliderMaxValue> twnMaxValue;
 inline constexpr Changes<_changeSliderMinValue> twnMinValue;
@@ -105,9 +100,12 @@ inline constexpr Changes<_changeSliderValue> twnValue;
 
 namespace STweenScrollBarExtension {
 
-inline constexpr Changer<&Scrollbar::Size, &Scrollbar::SetSize> _changeScrollbarSize;
-inline constexpr Changer<&Scrollbar::GetValue, &Scrollbar::SetValue> _changeScrollbarValue;
-inline constexpr Changer<&Scrollbar::NumberOfSteps, &Scrollbar::SetNumberOfSteps>
+inline constexpr Changer<&platform::Scrollbar::Size, &platform::Scrollbar::SetSize>
+    _changeScrollbarSize;
+inline constexpr Changer<&platform::Scrollbar::GetValue, &platform::Scrollbar::SetValue>
+    _changeScrollbarValue;
+inline constexpr Changer<&platform::Scrollbar::NumberOfSteps,
+                         &platform::Scrollbar::SetNumberOfSteps>
     _changeScrollbarNumberOfSteps;
 
 inline constexpr Changes<_changeScrollbarSize> twnSize;
@@ -118,22 +116,25 @@ inline constexpr Changes<_changeScrollbarNumberOfSteps> twnNumberOfSteps;
 
 namespace STweenScrollRectExtension {
 
-inline constexpr Changer<&ScrollRect::decelerationRate> _changeScrollRectDecelerationRate;
-inline constexpr Changer<&ScrollRect::elasticity> _changeScrollRectElasticity;
-inline constexpr Changer<&ScrollRect::scrollSensitivity> _changeScrollRectScrollSensitivity;
-inline constexpr Changer<&ScrollRect::horizontalScrollbarSpacing>
+inline constexpr Changer<&platform::ScrollRect::decelerationRate> _changeScrollRectDecelerationRate;
+inline constexpr Changer<&platform::ScrollRect::elasticity> _changeScrollRectElasticity;
+inline constexpr Changer<&platform::ScrollRect::scrollSensitivity>
+    _changeScrollRectScrollSensitivity;
+inline constexpr Changer<&platform::ScrollRect::horizontalScrollbarSpacing>
     _changeScrollRectHorizontalScrollbarSpacing;
-inline constexpr Changer<&ScrollRect::verticalScrollbarSpacing>
+inline constexpr Changer<&platform::ScrollRect::verticalScrollbarSpacing>
     _changeScrollRectVerticalScrollbarSpacing;
-inline constexpr Changer<&ScrollRect::HorizontalNormalizedPosition,
-                         &ScrollRect::SetHorizontalNormalizedPosition>
+inline constexpr Changer<&platform::ScrollRect::HorizontalNormalizedPosition,
+                         &platform::ScrollRect::SetHorizontalNormalizedPosition>
     _changeScrollRectHorizontalNormalizedPosition;
-inline constexpr Changer<&ScrollRect::VerticalNormalizedPosition,
-                         &ScrollRect::SetVerticalNormalizedPosition>
+inline constexpr Changer<&platform::ScrollRect::VerticalNormalizedPosition,
+                         &platform::ScrollRect::SetVerticalNormalizedPosition>
     _changeScrollRectVerticalNormalizedPosition;
-inline constexpr Changer<&ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition>
+inline constexpr Changer<&platform::ScrollRect::NormalizedPosition,
+                         &platform::ScrollRect::SetNormalizedPosition>
     _changeScrollRectNormalizedPosition;
-inline constexpr Changer<&ScrollRect::Velocity, &ScrollRect::SetVelocity> _changeScrollRectVelocity;
+inline constexpr Changer<&platform::ScrollRect::Velocity, &platform::ScrollRect::SetVelocity>
+    _changeScrollRectVelocity;
 
 inline constexpr Changes<_changeScrollRectDecelerationRate> twnDecelerationRate;
 inline constexpr Changes<_changeScrollRectElasticity> twnElasticity;
@@ -150,7 +151,7 @@ inline constexpr Changes<_changeScrollRectVelocity> twnVelocity;
 
 namespace STweenLayoutExtension {
 
-using Group = HorizontalOrVerticalLayoutGroup;
+using Group = platform::HorizontalOrVerticalLayoutGroup;
 
 inline constexpr Changer<&Group::Spacing, &Group::SetSpacing>
     _changeHorizontalOrVerticalLayoutGroupSpacing;
@@ -164,7 +165,8 @@ inline constexpr Changes<_changeHorizontalOrVerticalLayoutGroupPadding> twnPaddi
 
 namespace STweenDropdownExtension {
 
-inline constexpr Changer<&Dropdown::GetValue, &Dropdown::SetValue> _changeDropdownValue;
+inline constexpr Changer<&platform::Dropdown::GetValue, &platform::Dropdown::SetValue>
+    _changeDropdownValue;
 
 inline constexpr Changes<_changeDropdownValue> twnValue;
 
@@ -172,7 +174,8 @@ inline constexpr Changes<_changeDropdownValue> twnValue;
 
 namespace STweenRawImageExtension {
 
-inline constexpr Changer<&RawImage::UvRect, &RawImage::SetUvRect> _changeRawImageUvRect;
+inline constexpr Changer<&platform::RawImage::UvRect, &platform::RawImage::SetUvRect>
+    _changeRawImageUvRect;
 
 inline constexpr Changes<_changeRawImageUvRect> twnUvRect;
 
@@ -180,18 +183,25 @@ inline constexpr Changes<_changeRawImageUvRect> twnUvRect;
 
 namespace STweenRectTransformExtension2 {
 
-inline constexpr Changer<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>
+inline constexpr Changer<&platform::RectTransform::AnchoredPosition,
+                         &platform::RectTransform::SetAnchoredPosition>
     _changeRectTransformAnchored2D;
-inline constexpr Changer<&RectTransform::AnchorMax, &RectTransform::SetAnchorMax>
+inline constexpr Changer<&platform::RectTransform::AnchorMax,
+                         &platform::RectTransform::SetAnchorMax>
     _changeRectTransformAnchorMax;
-inline constexpr Changer<&RectTransform::AnchorMin, &RectTransform::SetAnchorMin>
+inline constexpr Changer<&platform::RectTransform::AnchorMin,
+                         &platform::RectTransform::SetAnchorMin>
     _changeRectTransformAnchorMin;
-inline constexpr Changer<&RectTransform::OffsetMax, &RectTransform::SetOffsetMax>
+inline constexpr Changer<&platform::RectTransform::OffsetMax,
+                         &platform::RectTransform::SetOffsetMax>
     _changeRectTransformOffsetMax;
-inline constexpr Changer<&RectTransform::OffsetMin, &RectTransform::SetOffsetMin>
+inline constexpr Changer<&platform::RectTransform::OffsetMin,
+                         &platform::RectTransform::SetOffsetMin>
     _changeRectTransformOffsetMin;
-inline constexpr Changer<&RectTransform::Pivot, &RectTransform::SetPivot> _changeRectTransformPivot;
-inline constexpr Changer<&RectTransform::SizeDelta, &RectTransform::SetSizeDelta>
+inline constexpr Changer<&platform::RectTransform::Pivot, &platform::RectTransform::SetPivot>
+    _changeRectTransformPivot;
+inline constexpr Changer<&platform::RectTransform::SizeDelta,
+                         &platform::RectTransform::SetSizeDelta>
     _changeRectTransformSizeDelta;
 
 inline constexpr Changes<_changeRectTransformAnchored2D> twnAnchored2D;

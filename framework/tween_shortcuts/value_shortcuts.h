@@ -9,15 +9,6 @@
 
 namespace ZAvedureve {
 
-using platform::Bounds;
-using platform::Color;
-using platform::Quaternion;
-using platform::Rect;
-using platform::RectOffset;
-using platform::Vector2;
-using platform::Vector3;
-using platform::Vector4;
-
 namespace shortcut {
 
 /// A Ref, a shared_ptr or a pointer. An engine object comes as a Ref, which the tween's steps find
@@ -76,8 +67,9 @@ namespace STween {
 ///   value(int to, int duration, [](int value) {...})
 ///
 /// Without `from` it starts at zero, or at the identity rotation.
-inline constexpr shortcut::ReportsValues<float, Vector2, Vector3, Vector4, Quaternion, Color,
-                                         Bounds, Rect, RectOffset>
+inline constexpr shortcut::ReportsValues<float, platform::Vector2, platform::Vector3,
+                                         platform::Vector4, platform::Quaternion, platform::Color,
+                                         platform::Bounds, platform::Rect, platform::RectOffset>
     value;
 
 /// The setter hears the first value, and then each that differs from the one before.

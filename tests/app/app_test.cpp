@@ -16,6 +16,10 @@
 
 namespace Tavo::Vazodez {
 
+using platform::EngineObject;
+using platform::Ref;
+using platform::Scenes;
+
 Phone::~Phone() {
   if (const auto app = CVA::RApp::FindDefault()) app->Dispose();
 }

@@ -5,6 +5,10 @@
 #include "app_test.h"
 
 namespace Tavo::Vazodez {
+
+using platform::Ref;
+using platform::Scenes;
+using platform::Transform;
 namespace {
 
 using testing::AllOf, testing::ElementsAre, testing::Gt, testing::IsEmpty, testing::Lt;

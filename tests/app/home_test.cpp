@@ -6,6 +6,13 @@
 #include "platform/scene/clone.h"
 
 namespace Tavo::Vazodez {
+
+using platform::DateTime;
+using platform::Format;
+using platform::InvalidOperationError;
+using platform::OutOfRangeError;
+using platform::Ref;
+using platform::Text;
 namespace {
 
 using CVA::Document::RDocument;

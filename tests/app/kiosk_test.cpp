@@ -9,6 +9,12 @@
 #include "tests/support/wait_until.h"
 
 namespace Tavo::Vazodez {
+
+using platform::Color;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Texture2D;
+using platform::Vector2;
 namespace {
 
 using testing::Each, testing::HasSubstr, testing::IsSupersetOf, testing::Not;

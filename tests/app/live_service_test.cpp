@@ -16,6 +16,8 @@
 #include "tests/fakes/qr_picture.h"
 
 namespace Tavo::Vazodez {
+
+using platform::Ref;
 namespace {
 
 using testing::AnyOf, testing::Each, testing::HasSubstr, testing::Not, testing::SizeIs;

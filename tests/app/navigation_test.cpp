@@ -5,6 +5,9 @@
 #include "app_test.h"
 
 namespace Tavo::Vazodez {
+
+using platform::Application;
+using platform::Ref;
 namespace {
 
 const std::string kExitHint = "종료하시려면 취소 버튼을 한번 더 눌러주세요.";

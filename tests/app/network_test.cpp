@@ -9,6 +9,11 @@
 #include "service_client/r_app.h"
 
 namespace Tavo::Vazodez {
+
+using platform::InvalidOperationError;
+using platform::Ref;
+using platform::Scenes;
+using platform::Time;
 namespace {
 
 using testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr,

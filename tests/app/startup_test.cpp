@@ -5,6 +5,9 @@
 #include "platform/scene/screen.h"
 
 namespace Tavo::Vazodez {
+
+using platform::Ref;
+using platform::Scenes;
 namespace {
 
 using testing::ContainsRegex, testing::Each, testing::ElementsAre, testing::HasSubstr,

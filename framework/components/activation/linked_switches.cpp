@@ -7,6 +7,8 @@
 
 namespace ZAvedureve {
 
+using platform::TypeBuilder;
+
 void ActiveDelegation::Describe(TypeBuilder<ActiveDelegation>& type) {
   type.Base<SBehaviour>()
       .Field("useEnable", &ActiveDelegation::useEnable)
@@ -51,6 +53,8 @@ void ActiveDelegator::OnFrame() {
 }  // namespace ZAvedureve
 
 namespace Corvelle {
+
+using platform::TypeBuilder;
 
 void EnableWith::Describe(TypeBuilder<EnableWith>& type) {
   type.Base<SBehaviour>().Field("components", &EnableWith::components);

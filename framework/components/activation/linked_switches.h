@@ -8,15 +8,13 @@
 
 namespace ZAvedureve {
 
-using platform::SceneObject;
-
 /// Switches some objects on and others off when it is enabled, and the reverse when it is disabled.
 class ActiveDelegation : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ActiveDelegation>& type);
+  static void Describe(platform::TypeBuilder<ActiveDelegation>& type);
 
   bool useEnable = true, useDisable = true;
-  std::vector<Ref<SceneObject>> activeTarget, deactiveTarget;
+  std::vector<platform::Ref<platform::SceneObject>> activeTarget, deactiveTarget;
 
  protected:
   void OnEnable() override;
@@ -28,18 +26,18 @@ class ActiveDelegation : public SBehaviour {
 
 enum class CompareType { And, Or };
 
-constexpr auto NamesOf(CompareType) { return ConsecutiveNames("And", "Or"); }
+constexpr auto NamesOf(CompareType) { return platform::ConsecutiveNames("And", "Or"); }
 
 /// In every frame, switches the delegatees by whether all, or any, of the delegators are on. It
 /// disables itself when either list is empty.
 class ActiveDelegator : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ActiveDelegator>& type);
+  static void Describe(platform::TypeBuilder<ActiveDelegator>& type);
 
   void OnValidate() override;
 
   /// Whatever EngineObjectExtension can switch.
-  std::vector<Ref<EngineObject>> delegator, delegatee;
+  std::vector<platform::Ref<platform::EngineObject>> delegator, delegatee;
   CompareType compare = CompareType::And;
 
  protected:
@@ -53,16 +51,12 @@ class ActiveDelegator : public SBehaviour {
 
 namespace Corvelle {
 
-using platform::Behaviour;
-using platform::Ref;
-using platform::TypeBuilder;
-
 /// Enables and disables other behaviours along with itself.
 class EnableWith : public ZAvedureve::SBehaviour {
  public:
-  static void Describe(TypeBuilder<EnableWith>& type);
+  static void Describe(platform::TypeBuilder<EnableWith>& type);
 
-  std::vector<Ref<Behaviour>> components;
+  std::vector<platform::Ref<platform::Behaviour>> components;
 
  protected:
   void OnEnable() override { SwitchComponents(true); }

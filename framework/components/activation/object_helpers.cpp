@@ -7,6 +7,8 @@ namespace ZAvedureve {
 
 using platform::Destroy;
 using platform::Keep;
+using platform::Transform;
+using platform::TypeBuilder;
 
 void SceneObjectHelper::Describe(TypeBuilder<SceneObjectHelper>& type) {
   type.Base<SBehaviour>()

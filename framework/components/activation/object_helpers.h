@@ -4,12 +4,10 @@
 
 namespace ZAvedureve {
 
-using platform::Transform;
-
 /// Operations on its object, for events to call.
 class SceneObjectHelper : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<SceneObjectHelper>& type);
+  static void Describe(platform::TypeBuilder<SceneObjectHelper>& type);
 
   void ToggleActive();
   /// Both take effect at the end of the frame.
@@ -20,13 +18,13 @@ class SceneObjectHelper : public SBehaviour {
 /// At creation, moves its object under the target, if there is one, and then removes itself.
 class MoveTransform : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<MoveTransform>& type);
+  static void Describe(platform::TypeBuilder<MoveTransform>& type);
 
   void OnReset() override;
 
-  Ref<Transform> target;
+  platform::Ref<platform::Transform> target;
   /// The pose to take there; the rotation is in Euler degrees.
-  Vector3 localPosition, localRotation, localScale = Vector3::One();
+  platform::Vector3 localPosition, localRotation, localScale = platform::Vector3::One();
 
  protected:
   void OnCreate() override;

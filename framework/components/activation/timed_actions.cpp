@@ -5,6 +5,11 @@
 
 namespace ZAvedureve {
 
+using platform::Fiber;
+using platform::SceneEvent;
+using platform::TimedWait;
+using platform::TypeBuilder;
+
 namespace {
 
 /// The event must belong to the component that runs the fiber.

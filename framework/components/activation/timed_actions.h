@@ -8,20 +8,17 @@
 
 namespace ZAvedureve {
 
-using platform::SceneEvent;
-using platform::SceneObject;
-
 // Delays are in seconds of scaled time.
 
 /// Raises events at the points of its life. Disabling it drops those that are still delayed.
 class ActiveEvent : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ActiveEvent>& type);
+  static void Describe(platform::TypeBuilder<ActiveEvent>& type);
 
   /// With 0 the event is raised at once; other delays go in steps of 0.01 s.
   float onStartDelay = 0, onEnableDelay = 0;
   /// `onStart` is for the first frame.
-  SceneEvent<> onStart, onEnable, onDisable;
+  platform::SceneEvent<> onStart, onEnable, onDisable;
 
  protected:
   void OnFirstFrame() override { Raise(onStart, onStartDelay); }
@@ -29,16 +26,16 @@ class ActiveEvent : public SBehaviour {
   void OnDisable() override;
 
  private:
-  void Raise(const SceneEvent<>& event, float delay);
+  void Raise(const platform::SceneEvent<>& event, float delay);
 };
 
 /// Raises an event a while after each enabling, unless its object is switched off meanwhile.
 class DelayAction : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<DelayAction>& type);
+  static void Describe(platform::TypeBuilder<DelayAction>& type);
 
   float delay = 0;
-  SceneEvent<> action;
+  platform::SceneEvent<> action;
 
  protected:
   void OnEnable() override;
@@ -47,17 +44,17 @@ class DelayAction : public SBehaviour {
 /// Keeps objects switched off until it has been enabled for a while.
 class DelayActive : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<DelayActive>& type);
+  static void Describe(platform::TypeBuilder<DelayActive>& type);
 
   float delay = 0;
-  std::vector<Ref<SceneObject>> objects;
+  std::vector<platform::Ref<platform::SceneObject>> objects;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  Fiber ActivateLater();
+  platform::Fiber ActivateLater();
 };
 
 }  // namespace ZAvedureve

@@ -12,19 +12,30 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Canvas;
 using platform::DestroyImmediate;
+using platform::Fiber;
 using platform::Inactive;
 using platform::MakeAsset;
+using platform::Mesh;
+using platform::MeshBuilder;
 using platform::NextFrame;
 using platform::NotImplementedError;
+using platform::Ref;
 using platform::RenderMode;
+using platform::RenderTarget;
+using platform::SceneObject;
 using platform::ScopeExit;
 using platform::Shader;
+using platform::Texture2D;
 using platform::ToVector2;
 using platform::TransformKind;
 using platform::Transient;
 using platform::Truncate;
+using platform::TypeBuilder;
 using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

@@ -10,11 +10,13 @@ using platform::Color;
 using platform::kUnitRect;
 using platform::MakeAsset;
 using platform::Mesh;
+using platform::MeshFilter;
 using platform::NonPublic;
 using platform::Rect;
 using platform::Saved;
 using platform::ToColor32;
 using platform::Truncate;
+using platform::TypeBuilder;
 
 void QuadFiller::Describe(TypeBuilder<QuadFiller>& type) {
   using Self = QuadFiller;

@@ -7,22 +7,17 @@
 
 namespace ZAvedureve {
 
-using platform::Clamp01;
-using platform::FillMethod;
-using platform::MeshBuilder;
-using platform::MeshFilter;
-
 /// Gives the mesh filter on its object a unit quad that is shown in part, as a filled image is.
 /// The mesh follows a change in the late pass.
 class QuadFiller : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<QuadFiller>& type);
+  static void Describe(platform::TypeBuilder<QuadFiller>& type);
 
   /// Clamped to 0..1; at first 0.
   float FillAmount() const { return fillAmount_; }
-  void SetFillAmount(float amount) { ChangeMesh(fillAmount_, Clamp01(amount)); }
-  FillMethod GetFillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod method) { ChangeMesh(fillMethod_, method); }
+  void SetFillAmount(float amount) { ChangeMesh(fillAmount_, platform::Clamp01(amount)); }
+  platform::FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(platform::FillMethod method) { ChangeMesh(fillMethod_, method); }
   /// As Fill::origin; cut to a whole number from 0 to 3.
   float FillOrigin() const { return static_cast<float>(fillOrigin_); }
   void SetFillOrigin(float origin);
@@ -44,12 +39,12 @@ class QuadFiller : public SBehaviour {
   }
 
   float fillAmount_ = 0;
-  FillMethod fillMethod_ = FillMethod::Horizontal;
+  platform::FillMethod fillMethod_ = platform::FillMethod::Horizontal;
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool isDirty_ = false;
-  Ref<MeshFilter> filter_;
-  MeshBuilder toFill_;
+  platform::Ref<platform::MeshFilter> filter_;
+  platform::MeshBuilder toFill_;
 };
 
 }  // namespace ZAvedureve

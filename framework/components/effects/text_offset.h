@@ -5,18 +5,11 @@
 
 namespace Corvelle {
 
-using platform::Fiber;
-using platform::MeshBuilder;
-using platform::MeshEffect;
-using platform::Ref;
-using platform::Text;
-using platform::TypeBuilder;
-
 /// Shows only a window of the characters of the text on its object. A range that grows from 0 to 1
 /// looks like typing.
-class TextOffset : public MeshEffect {
+class TextOffset : public platform::MeshEffect {
  public:
-  static void Describe(TypeBuilder<TextOffset>& type);
+  static void Describe(platform::TypeBuilder<TextOffset>& type);
 
   /// The window's start and length, in fractions of the characters. Past the last one it goes on
   /// with the first.
@@ -37,16 +30,16 @@ class TextOffset : public MeshEffect {
   bool UseDurationViaTextLength() const { return useDurationViaTextLength_; }
   void SetUseDurationViaTextLength(bool use) { useDurationViaTextLength_ = use; }
 
-  void ModifyMesh(MeshBuilder& mesh) override;
+  void ModifyMesh(platform::MeshBuilder& mesh) override;
 
  protected:
-  void OnCreate() override { text_ = GetComponent<Text>(); }
+  void OnCreate() override { text_ = GetComponent<platform::Text>(); }
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void Play();
-  Fiber Reveal();
+  platform::Fiber Reveal();
   /// From 0 to 1.
   float VisibilityOf(int character, int count) const;
 
@@ -60,7 +53,7 @@ class TextOffset : public MeshEffect {
   float duration_ = 0.5f;
   bool useDurationViaTextLength_ = false;
   bool played_ = false, modifying_ = false;
-  Ref<Text> text_;
+  platform::Ref<platform::Text> text_;
 };
 
 }  // namespace Corvelle

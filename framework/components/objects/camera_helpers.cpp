@@ -11,9 +11,13 @@ namespace ZAvedureve {
 using platform::Camera;
 using platform::Canvas;
 using platform::Destroy;
+using platform::Fiber;
 using platform::Keep;
 using platform::NextFrame;
+using platform::Ref;
 using platform::RenderMode;
+using platform::Transform;
+using platform::TypeBuilder;
 
 void CameraDispatcher::Describe(TypeBuilder<CameraDispatcher>& type) {
   type.Base<SBehaviour>()

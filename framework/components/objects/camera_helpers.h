@@ -9,10 +9,10 @@ namespace ZAvedureve {
 /// object goes when its home, the parent at its first frame, is destroyed.
 class CameraDispatcher : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<CameraDispatcher>& type);
+  static void Describe(platform::TypeBuilder<CameraDispatcher>& type);
 
   /// In the camera's space; the rotation is in Euler degrees.
-  Vector3 localPosition, localRotation;
+  platform::Vector3 localPosition, localRotation;
   /// Whether it returns home for as long as that is inactive.
   bool disableCheck = false;
 
@@ -21,14 +21,14 @@ class CameraDispatcher : public SBehaviour {
   void OnDisable() override;
 
  private:
-  static Fiber FollowNextCamera(Ref<CameraDispatcher> self);
+  static platform::Fiber FollowNextCamera(platform::Ref<CameraDispatcher> self);
 
   void OnFrame() override;
   void DispatchTarget();
   bool IsHomeActive() const;
 
   /// Its own transform when it had no parent.
-  Ref<Transform> originalParent_;
+  platform::Ref<platform::Transform> originalParent_;
   TransformData originalTransformData_;
   bool dispatched_ = false;
 };

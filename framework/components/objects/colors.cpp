@@ -8,8 +8,10 @@ namespace ZAvedureve {
 using platform::Graphic;
 using platform::MakeAsset;
 using platform::Material;
+using platform::Ref;
 using platform::Renderer;
 using platform::Shader;
+using platform::TypeBuilder;
 
 void AwakeColor::Describe(TypeBuilder<AwakeColor>& type) {
   type.Base<SBehaviour>().Field("color", &AwakeColor::color);

@@ -5,14 +5,12 @@
 
 namespace ZAvedureve {
 
-using platform::Color;
-
 /// Colours the graphic on its object at creation.
 class AwakeColor : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<AwakeColor>& type);
+  static void Describe(platform::TypeBuilder<AwakeColor>& type);
 
-  Color color;
+  platform::Color color;
 
  protected:
   void OnCreate() override;
@@ -21,11 +19,11 @@ class AwakeColor : public SBehaviour {
 /// Gives the renderer on its object, if there is one, a material of its own in a plain colour.
 class ColorMaterial : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ColorMaterial>& type);
+  static void Describe(platform::TypeBuilder<ColorMaterial>& type);
 
   void OnValidate() override;
 
-  Color color = Color::White();
+  platform::Color color = platform::Color::White();
   bool isUnlit = true;
 
  protected:

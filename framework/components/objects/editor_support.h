@@ -5,14 +5,12 @@
 
 namespace ZAvedureve {
 
-using platform::Color;
-
 // Only an editor and its build step act on these. In the application they do nothing.
 
 /// Marks its object to be removed when the scene is built or, unless `buildOnly`, played.
 class DeleteOnPlay : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<DeleteOnPlay>& type) {
+  static void Describe(platform::TypeBuilder<DeleteOnPlay>& type) {
     type.Base<SBehaviour>().Field("buildOnly", &DeleteOnPlay::buildOnly);
   }
 
@@ -22,7 +20,7 @@ class DeleteOnPlay : public SBehaviour {
 /// As DeleteOnPlay, to be switched off.
 class DisableOnPlay : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<DisableOnPlay>& type) {
+  static void Describe(platform::TypeBuilder<DisableOnPlay>& type) {
     type.Base<SBehaviour>().Field("buildOnly", &DisableOnPlay::buildOnly);
   }
 
@@ -32,7 +30,7 @@ class DisableOnPlay : public SBehaviour {
 /// Marks a renderer whose resources must stay out of the build.
 class RendererBreakOnBuild : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<RendererBreakOnBuild>& type) {
+  static void Describe(platform::TypeBuilder<RendererBreakOnBuild>& type) {
     using Self = RendererBreakOnBuild;
     type.Base<SBehaviour>()
         .Field("useDisable", &Self::useDisable)
@@ -49,8 +47,8 @@ class RendererBreakOnBuild : public SBehaviour {
 
 namespace GizmoUtility {
 
-inline void DrawArrows(Vector3 /*position*/, Quaternion /*rotation*/, float /*size*/,
-                       Color /*tint*/ = Color::White()) {}
+inline void DrawArrows(platform::Vector3 /*position*/, platform::Quaternion /*rotation*/,
+                       float /*size*/, platform::Color /*tint*/ = platform::Color::White()) {}
 
 }  // namespace GizmoUtility
 

@@ -7,7 +7,9 @@
 
 namespace ZAvedureve {
 
+using platform::ScriptComponent;
 using platform::Time;
+using platform::TypeBuilder;
 
 void Spinner::Describe(TypeBuilder<Spinner>& type) {
   type.Base<ScriptComponent>()

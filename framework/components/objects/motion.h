@@ -4,15 +4,13 @@
 
 namespace ZAvedureve {
 
-using platform::ScriptComponent;
-
 /// The settings of a component that turns its object in the late pass, on scaled time.
-class Spinner : public ScriptComponent {
+class Spinner : public platform::ScriptComponent {
  public:
-  static void Describe(TypeBuilder<Spinner>& type);
+  static void Describe(platform::TypeBuilder<Spinner>& type);
 
   /// In its own space.
-  Vector3 axis = Vector3::Up();
+  platform::Vector3 axis = platform::Vector3::Up();
   /// Degrees a second.
   float angle = 90;
   /// Whether each enabling brings back the world rotation that it was created with.
@@ -25,7 +23,7 @@ class Spinner : public ScriptComponent {
   void OnEnable() override;
 
  private:
-  Quaternion startupRotation_;
+  platform::Quaternion startupRotation_;
 };
 
 /// Turns smoothly.
@@ -37,7 +35,7 @@ class ObjectRotation : public Spinner {
 /// Turns in steps, as a clock's hand does; at most one in a frame.
 class ObjectRotationDivide : public Spinner {
  public:
-  static void Describe(TypeBuilder<ObjectRotationDivide>& type);
+  static void Describe(platform::TypeBuilder<ObjectRotationDivide>& type);
 
   /// The steps of a whole turn. Read at creation, where 0 is logged as an error.
   int divideCount = 12;
@@ -55,10 +53,10 @@ class ObjectRotationDivide : public Spinner {
 /// Jumps to a random place about its parent's origin in every frame.
 class WigglePosition : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<WigglePosition>& type);
+  static void Describe(platform::TypeBuilder<WigglePosition>& type);
 
   /// The largest offset on each axis.
-  Vector3 value;
+  platform::Vector3 value;
 
  private:
   void OnFrame() override;

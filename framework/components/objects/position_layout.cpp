@@ -7,6 +7,11 @@
 
 namespace ZAvedureve {
 
+using platform::ScriptComponent;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector3;
+
 namespace {
 
 constexpr std::array kLayoutAxes = {PositionLayoutType::X, PositionLayoutType::Y,

@@ -9,18 +9,11 @@
 
 namespace ZAvedureve {
 
-using platform::EnumNames;
-using platform::Ref;
-using platform::ScriptComponent;
-using platform::Transform;
-using platform::TypeBuilder;
-using platform::Vector3;
-
 enum class PositionLayoutType : std::uint8_t { None = 0, X = 1, Y = 2, Z = 4 };
 
 constexpr auto NamesOf(PositionLayoutType) {
   using enum PositionLayoutType;
-  return EnumNames({{None, "None"}, {X, "X"}, {Y, "Y"}, {Z, "Z"}});
+  return platform::EnumNames({{None, "None"}, {X, "X"}, {Y, "Y"}, {Z, "Z"}});
 }
 
 /// Two bits for each axis: 0 for the start, 1 for the centre, 2 for the end.
@@ -47,30 +40,30 @@ enum class PositionLayoutAlignment : std::uint8_t {
 
 constexpr auto NamesOf(PositionLayoutAlignment) {
   using enum PositionLayoutAlignment;
-  return EnumNames({{None, "None"},
-                    {Front, "Front"},
-                    {Left, "Left"},
-                    {Top, "Top"},
-                    {Inner, "Inner"},
-                    {Back, "Back"},
-                    {Center, "Center"},
-                    {Right, "Right"},
-                    {Middle, "Middle"},
-                    {Bottom, "Bottom"},
-                    {Front_Left_Top, "Front_Left_Top"},
-                    {Front_Center_Top, "Front_Center_Top"},
-                    {Front_Cetner_Middle, "Front_Cetner_Middle"},
-                    {Front_Cetner_Bottom, "Front_Cetner_Bottom"},
-                    {Inner_Center_Middle, "Inner_Center_Middle"},
-                    {MASK_X, "MASK_X"},
-                    {MASK_Y, "MASK_Y"},
-                    {MASK_Z, "MASK_Z"}});
+  return platform::EnumNames({{None, "None"},
+                              {Front, "Front"},
+                              {Left, "Left"},
+                              {Top, "Top"},
+                              {Inner, "Inner"},
+                              {Back, "Back"},
+                              {Center, "Center"},
+                              {Right, "Right"},
+                              {Middle, "Middle"},
+                              {Bottom, "Bottom"},
+                              {Front_Left_Top, "Front_Left_Top"},
+                              {Front_Center_Top, "Front_Center_Top"},
+                              {Front_Cetner_Middle, "Front_Cetner_Middle"},
+                              {Front_Cetner_Bottom, "Front_Cetner_Bottom"},
+                              {Inner_Center_Middle, "Inner_Center_Middle"},
+                              {MASK_X, "MASK_X"},
+                              {MASK_Y, "MASK_Y"},
+                              {MASK_Z, "MASK_Z"}});
 }
 
 /// Places its object's children on a grid of up to three axes, when it is asked to.
-class PositionLayout : public ScriptComponent {
+class PositionLayout : public platform::ScriptComponent {
  public:
-  static void Describe(TypeBuilder<PositionLayout>& type);
+  static void Describe(platform::TypeBuilder<PositionLayout>& type);
 
   void Reposition();
 
@@ -80,7 +73,7 @@ class PositionLayout : public ScriptComponent {
   bool useRelativeAlignment = false;
   bool useOnlyActive = false;
   /// Cells run against it.
-  Vector3 spacing;
+  platform::Vector3 spacing;
   /// Fills each row from its middle outwards.
   bool firstDotSorting = false;
   /// The axes along which cells, rows and layers follow one another.
@@ -94,12 +87,12 @@ class PositionLayout : public ScriptComponent {
  private:
   /// The cells on an axis, for alignment.
   int GetCount(PositionLayoutType axis) const;
-  Vector3 AlignmentShift() const;
-  Vector3 CellOf(int child) const;
+  platform::Vector3 AlignmentShift() const;
+  platform::Vector3 CellOf(int child) const;
   /// How many whole layers so many children fill.
   int LayersIn(int children) const;
 
-  std::vector<Ref<Transform>> transforms_;
+  std::vector<platform::Ref<platform::Transform>> transforms_;
 };
 
 }  // namespace ZAvedureve

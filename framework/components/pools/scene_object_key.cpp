@@ -6,6 +6,9 @@
 namespace ZAvedureve {
 
 using platform::Destroy;
+using platform::Fiber;
+using platform::Ref;
+using platform::TypeBuilder;
 
 void SceneObjectKey::Describe(TypeBuilder<SceneObjectKey>& type) {
   using Self = SceneObjectKey;

@@ -9,8 +9,6 @@
 
 namespace ZAvedureve {
 
-using platform::SceneEvent;
-
 class SceneObjectKeyPool;
 struct SceneObjectKeyTemplate;
 
@@ -23,15 +21,15 @@ class ISceneObjectKeyPoolListener {
   virtual void OnPoolInit(SceneObjectKeyPool& pool, SceneObjectKeyTemplate& entry) = 0;
   /// On each new clone.
   virtual void OnPoolCreate(SceneObjectKeyPool& pool, SceneObjectKeyTemplate& entry) = 0;
-  virtual void OnPoolTake(const Ref<SceneObjectKeyPool>& pool) = 0;
+  virtual void OnPoolTake(const platform::Ref<SceneObjectKeyPool>& pool) = 0;
   /// With the pool that last gave it out, if any.
-  virtual void OnPoolRelease(const Ref<SceneObjectKeyPool>& pool) = 0;
+  virtual void OnPoolRelease(const platform::Ref<SceneObjectKeyPool>& pool) = 0;
 };
 
 /// Is on a keyed pool's template, and so on every clone of it.
 class SceneObjectKey : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<SceneObjectKey>& type);
+  static void Describe(platform::TypeBuilder<SceneObjectKey>& type);
 
   /// Whether a release destroys the object, in place of pooling it.
   bool DestroyOnRelease() const { return destroyOnRelease_; }
@@ -43,7 +41,7 @@ class SceneObjectKey : public SBehaviour {
   /// For the pool. Each is passed on to the listeners that its object had at the first of them.
   void OnPoolInit(SceneObjectKeyPool& pool, SceneObjectKeyTemplate& entry);
   void OnPoolCreate(SceneObjectKeyPool& pool, SceneObjectKeyTemplate& entry);
-  void OnPoolTake(Ref<SceneObjectKeyPool> pool);
+  void OnPoolTake(platform::Ref<SceneObjectKeyPool> pool);
   void OnPoolRelease();
 
   void OnReset() override { key = Name(); }
@@ -51,7 +49,7 @@ class SceneObjectKey : public SBehaviour {
   /// Of its template in the pool that last gave it out.
   int index = -1;
   std::string key;
-  SceneEvent<> onTake, onRelease;
+  platform::SceneEvent<> onTake, onRelease;
 
  private:
   friend class SceneObjectKeyPool;
@@ -62,14 +60,14 @@ class SceneObjectKey : public SBehaviour {
   bool destroyOnRelease_ = false;
   /// From the start of a release until it is taken again.
   bool isReleased_ = false;
-  Ref<SceneObjectKeyPool> pool_;
-  std::optional<std::vector<Ref<ISceneObjectKeyPoolListener>>> listeners_;
+  platform::Ref<SceneObjectKeyPool> pool_;
+  std::optional<std::vector<platform::Ref<ISceneObjectKeyPoolListener>>> listeners_;
 };
 
 /// Releases the SceneObjectKey on its object a while after each enabling.
 class SceneObjectKeyReleaseDelay : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<SceneObjectKeyReleaseDelay>& type);
+  static void Describe(platform::TypeBuilder<SceneObjectKeyReleaseDelay>& type);
 
   /// In scaled seconds.
   float releaseTime = 0;
@@ -79,9 +77,9 @@ class SceneObjectKeyReleaseDelay : public SBehaviour {
   void OnEnable() override;
 
  private:
-  Fiber ReleaseLater();
+  platform::Fiber ReleaseLater();
 
-  Ref<SceneObjectKey> key_;
+  platform::Ref<SceneObjectKey> key_;
 };
 
 }  // namespace ZAvedureve

@@ -7,8 +7,14 @@
 
 namespace ZAvedureve {
 
+using platform::Destroy;
+using platform::Fiber;
 using platform::Keep;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Transform;
 using platform::Transient;
+using platform::TypeBuilder;
 
 namespace {
 

@@ -9,20 +9,17 @@
 
 namespace ZAvedureve {
 
-using platform::SceneObject;
-using platform::Transform;
-
 struct SceneObjectKeyTemplate {
-  static void Describe(TypeBuilder<SceneObjectKeyTemplate>& type);
+  static void Describe(platform::TypeBuilder<SceneObjectKeyTemplate>& type);
 
   /// "template" in scene data.
-  Ref<SceneObjectKey> template_;
+  platform::Ref<SceneObjectKey> template_;
   /// How many clones are made at creation, and how many, at least one, when none is idle.
   int initCount = 0, increaseCount = 1;
   /// A release that finds so many idle destroys its object.
   int maxCount = 999;
   /// The idle clones. Not scene data.
-  FifoQueue<Ref<SceneObjectKey>> pool;
+  FifoQueue<platform::Ref<SceneObjectKey>> pool;
 };
 
 /// Hands out clones of its templates and takes them back, to wait under it switched off. A key or
@@ -31,22 +28,25 @@ class SceneObjectKeyPool : public SBehaviour {
  public:
   static constexpr std::string_view TAG = "KeyPool";
 
-  static void Describe(TypeBuilder<SceneObjectKeyPool>& type);
+  static void Describe(platform::TypeBuilder<SceneObjectKeyPool>& type);
 
-  Ref<SceneObjectKey> Take(std::string_view key) { return Take(FindIndex(key)); }
+  platform::Ref<SceneObjectKey> Take(std::string_view key) { return Take(FindIndex(key)); }
   /// The clone that has waited longest, or a new one. Without a parent it stays under the pool.
-  Ref<SceneObjectKey> Take(int index, const Ref<Transform>& parent = nullptr,
-                           bool worldPositionStays = false);
+  platform::Ref<SceneObjectKey> Take(int index,
+                                     const platform::Ref<platform::Transform>& parent = nullptr,
+                                     bool worldPositionStays = false);
 
   /// After so many scaled seconds. An object that no pool has given out, or that is back
   /// already, is left as it is.
-  void Release(Ref<SceneObjectKey> key, float releaseDelay = 0);
-  void Release(const Ref<SceneObject>& object, float releaseDelay = 0);
+  void Release(platform::Ref<SceneObjectKey> key, float releaseDelay = 0);
+  void Release(const platform::Ref<platform::SceneObject>& object, float releaseDelay = 0);
 
   /// -1, with a warning, when no template has that key.
   int FindIndex(std::string_view key) const;
-  Ref<SceneObjectKey> GetTemplate(std::string_view key) { return GetTemplate(FindIndex(key)); }
-  Ref<SceneObjectKey> GetTemplate(int index);
+  platform::Ref<SceneObjectKey> GetTemplate(std::string_view key) {
+    return GetTemplate(FindIndex(key));
+  }
+  platform::Ref<SceneObjectKey> GetTemplate(int index);
   SceneObjectKeyTemplate* GetTemplateSetting(std::string_view key) {
     return GetTemplateSetting(FindIndex(key));
   }
@@ -64,7 +64,7 @@ class SceneObjectKeyPool : public SBehaviour {
   /// The forms that an event, with its one argument, can call.
   void TakeByIndex(int index) { Take(index); }
   template <class T>
-  void ReleaseNow(const Ref<T>& pooled) {
+  void ReleaseNow(const platform::Ref<T>& pooled) {
     Release(pooled);
   }
 
@@ -72,7 +72,7 @@ class SceneObjectKeyPool : public SBehaviour {
   /// Logs an error when it is not.
   bool IsUsable(const SceneObjectKeyTemplate& entry) const;
   void CreateInstances(SceneObjectKeyTemplate& entry, int count);
-  Fiber ReleaseLater(Ref<SceneObjectKey> key, float seconds);
+  platform::Fiber ReleaseLater(platform::Ref<SceneObjectKey> key, float seconds);
 };
 
 }  // namespace ZAvedureve

@@ -7,6 +7,9 @@
 namespace ZAvedureve {
 
 using platform::Keep;
+using platform::Ref;
+using platform::SceneObject;
+using platform::TypeBuilder;
 
 void SceneObjectPool::Describe(TypeBuilder<SceneObjectPool>& type) {
   type.Base<SBehaviour>()

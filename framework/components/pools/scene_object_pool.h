@@ -7,20 +7,18 @@
 
 namespace ZAvedureve {
 
-using platform::SceneObject;
-
 /// A last-in, first-out pool of clones of one object. It sends them the messages "OnPoolTake", with
 /// itself, and "OnPoolRelease".
 class SceneObjectPool : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<SceneObjectPool>& type);
+  static void Describe(platform::TypeBuilder<SceneObjectPool>& type);
 
   /// When none is idle, a new clone: that is still switched off, and has had no message.
-  Ref<SceneObject> Take();
+  platform::Ref<platform::SceneObject> Take();
   /// One that is idle already is left as it is.
-  void Release(Ref<SceneObject> object);
+  void Release(platform::Ref<platform::SceneObject> object);
 
-  Ref<SceneObject> original;
+  platform::Ref<platform::SceneObject> original;
   /// Scene data only.
   int initCount = 1, increaseCount = 1;
 
@@ -28,7 +26,7 @@ class SceneObjectPool : public SBehaviour {
   void OnCreate() override { original->SetActive(false); }
 
  private:
-  std::vector<Ref<SceneObject>> pools_;
+  std::vector<platform::Ref<platform::SceneObject>> pools_;
 };
 
 }  // namespace ZAvedureve

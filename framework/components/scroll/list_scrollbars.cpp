@@ -4,6 +4,10 @@
 
 namespace ZAvedureve {
 
+using platform::ScrollRect;
+using platform::TypeBuilder;
+using platform::Vector2;
+
 namespace {
 
 /// How much larger the content is than the viewport.

@@ -9,48 +9,42 @@
 
 namespace ZAvedureve {
 
-using platform::Graphic;
-using platform::ScopedSubscription;
-using platform::Scrollbar;
-using platform::ScrollRect;
-using platform::Vector2;
-
 /// Keeps scrollbars in step with the scroll view on its object, and pins a bar at 1 while the
 /// content fits.
 class ListScrollbarExtension : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ListScrollbarExtension>& type);
+  static void Describe(platform::TypeBuilder<ListScrollbarExtension>& type);
 
   /// 1 on each axis where the content is larger than the viewport, else 0.
-  Vector2 rectEnabled() const;
+  platform::Vector2 rectEnabled() const;
 
-  void OnRectValueChanged(Vector2 position);
+  void OnRectValueChanged(platform::Vector2 position);
   void OnVerticalScrollValueChanged(float value);
   void OnHorizontalScrollValueChanged(float value);
 
   /// Replaced at creation.
-  Ref<ScrollRect> rect;
+  platform::Ref<platform::ScrollRect> rect;
   /// Either may be missing.
-  Ref<Scrollbar> verticalScrollbar, horizontalScrollbar;
+  platform::Ref<platform::Scrollbar> verticalScrollbar, horizontalScrollbar;
 
  protected:
-  void OnCreate() override { rect = GetComponent<ScrollRect>(); }
+  void OnCreate() override { rect = GetComponent<platform::ScrollRect>(); }
   void OnEnable() override;
   void OnDisable() override { subscriptions_.clear(); }
 
  private:
-  std::vector<ScopedSubscription> subscriptions_;
+  std::vector<platform::ScopedSubscription> subscriptions_;
 };
 
 /// Fades a graphic, the hint that more lies below, as a list nears its end.
 class ListScrollbarBottomEffector : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ListScrollbarBottomEffector>& type);
+  static void Describe(platform::TypeBuilder<ListScrollbarBottomEffector>& type);
 
-  void OnChangeValue(Vector2 position);
+  void OnChangeValue(platform::Vector2 position);
 
-  Ref<ScrollRect> scrollRect;
-  Ref<Graphic> graphic;
+  platform::Ref<platform::ScrollRect> scrollRect;
+  platform::Ref<platform::Graphic> graphic;
   /// The graphic fades out over so many of the content's last units.
   float ClampSize = 200;
 
@@ -62,7 +56,7 @@ class ListScrollbarBottomEffector : public SBehaviour {
  private:
   void SetAlpha(float alpha);
 
-  ScopedSubscription subscription_;
+  platform::ScopedSubscription subscription_;
 };
 
 }  // namespace ZAvedureve

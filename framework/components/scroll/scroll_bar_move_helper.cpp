@@ -4,6 +4,10 @@
 
 namespace ZAvedureve {
 
+using platform::Scrollbar;
+using platform::ScrollRect;
+using platform::TypeBuilder;
+
 void ScrollBarMoveHelper::Describe(TypeBuilder<ScrollBarMoveHelper>& type) {
   using Self = ScrollBarMoveHelper;
   type.Base<SBehaviour>()

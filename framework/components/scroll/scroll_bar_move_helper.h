@@ -8,22 +8,17 @@
 
 namespace ZAvedureve {
 
-using platform::PointerEvent;
-using platform::PressHandler;
-using platform::Scrollbar;
-using platform::ScrollRect;
-
 /// Moves the scrollbar on its object by steps, for an up and a down button.
-class ScrollBarMoveHelper : public SBehaviour, public PressHandler {
+class ScrollBarMoveHelper : public SBehaviour, public platform::PressHandler {
  public:
-  static void Describe(TypeBuilder<ScrollBarMoveHelper>& type);
+  static void Describe(platform::TypeBuilder<ScrollBarMoveHelper>& type);
 
   /// A smooth step, in the bar's values. Asking sets the bar to 1 when the content fits.
   float MoveDelta();
   void ScrollUp() { Step(+1); }
   void ScrollDown() { Step(-1); }
 
-  void OnPointerDown(const PointerEvent&) override { tck_.Stop(true); }
+  void OnPointerDown(const platform::PointerEvent&) override { tck_.Stop(true); }
 
   /// A step, as a fraction of a page.
   float moveDelta = 0.5f;
@@ -32,9 +27,9 @@ class ScrollBarMoveHelper : public SBehaviour, public PressHandler {
   /// Scene data only: the step does not apply it.
   SEasingType smoothMethod = SEasingType::easeX2Out;
   /// Replaced at creation.
-  Ref<Scrollbar> bar;
+  platform::Ref<platform::Scrollbar> bar;
   /// Without one, the nearest above it at creation.
-  Ref<ScrollRect> scrollRect;
+  platform::Ref<platform::ScrollRect> scrollRect;
 
  protected:
   void OnCreate() override;

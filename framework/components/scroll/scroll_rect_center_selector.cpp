@@ -10,8 +10,14 @@ namespace ZAvedureve {
 
 using platform::Clamp;
 using platform::Layout;
+using platform::PointerEvent;
+using platform::RectTransform;
+using platform::Ref;
 using platform::Transform;
 using platform::Truncate;
+using platform::TypeBuilder;
+using platform::Vector2;
+using platform::Vector3;
 
 void ScrollRectCenterSelector::Describe(TypeBuilder<ScrollRectCenterSelector>& type) {
   using Self = ScrollRectCenterSelector;

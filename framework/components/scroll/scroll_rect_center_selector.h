@@ -8,19 +8,11 @@
 
 namespace ZAvedureve {
 
-using platform::Axis;
-using platform::DragEndHandler;
-using platform::HorizontalOrVerticalLayoutGroup;
-using platform::PointerEvent;
-using platform::ScopedSubscription;
-using platform::ScrollRect;
-using platform::Vector2;
-
 /// Sizes the items of a one-axis list and pads its ends, so that every item can stand in the middle
 /// of the viewport. On the scroll view's object it also stops the list where a drag ends.
-class ScrollRectCenterSelector : public SBehaviour, public DragEndHandler {
+class ScrollRectCenterSelector : public SBehaviour, public platform::DragEndHandler {
  public:
-  static void Describe(TypeBuilder<ScrollRectCenterSelector>& type);
+  static void Describe(platform::TypeBuilder<ScrollRectCenterSelector>& type);
 
   /// The next three in turn, and then the layout.
   void Rebuild();
@@ -39,18 +31,18 @@ class ScrollRectCenterSelector : public SBehaviour, public DragEndHandler {
   float TotalSize() const { return LengthOf(*scrollRect->content); }
   float SpaceSize() const { return LengthOf(*beginSpace); }
 
-  void OnDragEnd(const PointerEvent& event) override;
-  void OnScrollValueChanged(Vector2 /*position*/) {}
+  void OnDragEnd(const platform::PointerEvent& event) override;
+  void OnScrollValueChanged(platform::Vector2 /*position*/) {}
 
   /// It must scroll along exactly one axis.
-  Ref<ScrollRect> scrollRect;
+  platform::Ref<platform::ScrollRect> scrollRect;
   /// The content's; it must leave its children their size along the scroll axis.
-  Ref<HorizontalOrVerticalLayoutGroup> layoutGroup;
-  Ref<RectTransform> beginSpace, endSpace;
+  platform::Ref<platform::HorizontalOrVerticalLayoutGroup> layoutGroup;
+  platform::Ref<platform::RectTransform> beginSpace, endSpace;
   float blockSize = 0;
   /// Scene data only.
   float closestDistance = 0.01f;
-  std::vector<Ref<RectTransform>> children;
+  std::vector<platform::Ref<platform::RectTransform>> children;
 
  protected:
   void OnEnable() override;
@@ -58,10 +50,12 @@ class ScrollRectCenterSelector : public SBehaviour, public DragEndHandler {
   void OnDestroy() override { subscription_.Cancel(); }
 
  private:
-  Axis ScrollAxis() const { return scrollRect->horizontal ? Axis::Horizontal : Axis::Vertical; }
-  float LengthOf(const RectTransform& element) const;
+  platform::Axis ScrollAxis() const {
+    return scrollRect->horizontal ? platform::Axis::Horizontal : platform::Axis::Vertical;
+  }
+  float LengthOf(const platform::RectTransform& element) const;
 
-  ScopedSubscription subscription_;
+  platform::ScopedSubscription subscription_;
 };
 
 }  // namespace ZAvedureve

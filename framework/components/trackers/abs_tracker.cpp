@@ -6,10 +6,12 @@
 
 namespace ZAvedureve {
 
+using platform::Ref;
 using platform::SceneObject;
 using platform::ScopeExit;
 using platform::ScriptComponent;
 using platform::Time;
+using platform::TypeBuilder;
 
 void AbsTracker::Describe(TypeBuilder<AbsTracker>& type) {
   type.Base<SBehaviour>()

@@ -6,8 +6,6 @@
 
 namespace ZAvedureve {
 
-using platform::FloatTuple;
-
 class ITracker {
  public:
   virtual ~ITracker() = default;
@@ -18,13 +16,13 @@ class ITracker {
 /// otherwise. Offsets of rotations are Euler angles in degrees.
 class AbsTracker : public SBehaviour, public ITracker {
  public:
-  static void Describe(TypeBuilder<AbsTracker>& type);
+  static void Describe(platform::TypeBuilder<AbsTracker>& type);
 
   /// Itself, then the rest of the chain. A chain that leads back to it ends there.
   void Reposition() override;
 
   /// The tracker to run right after it, or an object that has one. Read once, at the first frame.
-  Ref<EngineObject> _next;
+  platform::Ref<platform::EngineObject> _next;
   /// Whether that one is disabled, so as to run only in the chain.
   bool _disableToNext = true;
   /// Runs whenever it is enabled, in place of the late pass.
@@ -40,15 +38,15 @@ class AbsTracker : public SBehaviour, public ITracker {
   virtual void OnReposition() = 0;
 
   /// Shorter than 0.00001.
-  template <FloatTuple V>
+  template <platform::FloatTuple V>
   static bool IsNearZero(V vector) {
-    return Dot(vector, vector) < 1e-10f;
+    return platform::Dot(vector, vector) < 1e-10f;
   }
 
  private:
   void OnLateFrame() override;
 
-  Ref<ITracker> nextTracker_;
+  platform::Ref<ITracker> nextTracker_;
   std::uint64_t processFrame_ = 0;
   int updatedFrame_ = 0;
   bool isChained_ = false, isRunningChain_ = false;

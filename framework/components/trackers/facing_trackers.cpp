@@ -4,6 +4,14 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Length;
+using platform::Quaternion;
+using platform::Ref;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector3;
+
 namespace {
 
 Quaternion Along(Vector3 direction, Vector3 offset) {

@@ -5,17 +5,14 @@
 
 namespace ZAvedureve {
 
-using platform::Camera;
-using platform::Transform;
-
 // Those that face a camera do nothing while there is no main one, even with a target of their own.
 
 /// Points its forward axis away from the main camera.
 class Billboard : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<Billboard>& type);
+  static void Describe(platform::TypeBuilder<Billboard>& type);
 
-  Vector3 offset;
+  platform::Vector3 offset;
 
  protected:
   void OnReposition() override;
@@ -24,13 +21,13 @@ class Billboard : public AbsTracker {
 /// Points its forward axis at a camera.
 class LookAtCamera : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<LookAtCamera>& type);
+  static void Describe(platform::TypeBuilder<LookAtCamera>& type);
 
   void OnReset() override;
 
   /// Without one, the main camera.
-  Ref<Camera> _target;
-  Vector3 _offset;
+  platform::Ref<platform::Camera> _target;
+  platform::Vector3 _offset;
   /// Turns only about the vertical axis.
   bool onlyY = false;
   /// Works in its parent's space; unless `use2D` is set, it needs a parent.
@@ -42,20 +39,20 @@ class LookAtCamera : public AbsTracker {
   void OnReposition() override;
 
  private:
-  void LookInWorld(Vector3 direction);
-  void LookInParent(Vector3 direction);
+  void LookInWorld(platform::Vector3 direction);
+  void LookInParent(platform::Vector3 direction);
 };
 
 /// Points its forward axis at a camera, and grows with the distance so as to seem the same size.
 class LookAtCameraAndScale : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<LookAtCameraAndScale>& type);
+  static void Describe(platform::TypeBuilder<LookAtCameraAndScale>& type);
 
   void OnReset() override;
 
   /// Without one, the main camera.
-  Ref<Camera> _target;
-  Vector3 _offset;
+  platform::Ref<platform::Camera> _target;
+  platform::Vector3 _offset;
   /// For each unit of distance.
   float _scale = 1;
   float _minScale = 0;
@@ -66,10 +63,10 @@ class LookAtCameraAndScale : public AbsTracker {
 
 class LookAtTransform : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<LookAtTransform>& type);
+  static void Describe(platform::TypeBuilder<LookAtTransform>& type);
 
-  Ref<Transform> _target;
-  Vector3 _offset;
+  platform::Ref<platform::Transform> _target;
+  platform::Vector3 _offset;
 
  protected:
   void OnReposition() override;

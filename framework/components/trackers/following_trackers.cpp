@@ -7,6 +7,13 @@
 namespace ZAvedureve {
 
 using platform::Axis;
+using platform::Camera;
+using platform::Quaternion;
+using platform::Ref;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

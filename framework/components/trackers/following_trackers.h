@@ -5,21 +5,17 @@
 
 namespace ZAvedureve {
 
-using platform::Camera;
-using platform::Transform;
-using platform::Vector2;
-
 class PositionTracker : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<PositionTracker>& type);
+  static void Describe(platform::TypeBuilder<PositionTracker>& type);
 
-  Vector3 MyPosition() const { return PositionOf(*GetTransform()); }
-  void SetMyPosition(Vector3 position) { Place(*GetTransform(), position); }
-  Vector3 TargetPosition() const { return PositionOf(*_target); }
-  void SetTargetPosition(Vector3 position) { Place(*_target, position); }
+  platform::Vector3 MyPosition() const { return PositionOf(*GetTransform()); }
+  void SetMyPosition(platform::Vector3 position) { Place(*GetTransform(), position); }
+  platform::Vector3 TargetPosition() const { return PositionOf(*_target); }
+  void SetTargetPosition(platform::Vector3 position) { Place(*_target, position); }
 
-  Ref<Transform> _target;
-  Vector3 _offset;
+  platform::Ref<platform::Transform> _target;
+  platform::Vector3 _offset;
   /// Whether both positions are local ones.
   bool _useLocal = false;
   bool _trackX = true, _trackY = true, _trackZ = true;
@@ -28,16 +24,16 @@ class PositionTracker : public AbsTracker {
   void OnReposition() override;
 
  private:
-  Vector3 PositionOf(const Transform& transform) const;
-  void Place(Transform& transform, Vector3 position) const;
+  platform::Vector3 PositionOf(const platform::Transform& transform) const;
+  void Place(platform::Transform& transform, platform::Vector3 position) const;
 };
 
 class RotationTracker : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<RotationTracker>& type);
+  static void Describe(platform::TypeBuilder<RotationTracker>& type);
 
-  Ref<Transform> _target;
-  Vector3 _offset;
+  platform::Ref<platform::Transform> _target;
+  platform::Vector3 _offset;
 
  protected:
   void OnReposition() override;
@@ -46,13 +42,13 @@ class RotationTracker : public AbsTracker {
 /// Follows rotation, position and scale.
 class TransformTracker : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<TransformTracker>& type);
+  static void Describe(platform::TypeBuilder<TransformTracker>& type);
 
-  Ref<Transform> _target;
+  platform::Ref<platform::Transform> _target;
   /// Along its own axes, once it has turned.
-  Vector3 _offsetPos;
+  platform::Vector3 _offsetPos;
   bool _trackPosX = true, _trackPosY = true, _trackPosZ = true;
-  Vector3 _offsetRot;
+  platform::Vector3 _offsetRot;
   /// An axis that is not tracked still takes the target's angle, but without the offset.
   bool _trackRotX = true, _trackRotY = true, _trackRotZ = true;
   /// Whether its local scale follows the target's world scale, or the local one.
@@ -66,41 +62,41 @@ class TransformTracker : public AbsTracker {
 /// Keeps its place beside a camera.
 class CameraPositionTracker : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<CameraPositionTracker>& type);
+  static void Describe(platform::TypeBuilder<CameraPositionTracker>& type);
 
-  void OnValidate() override { rotationOffset_ = Quaternion::FromEuler(rotationOffset); }
+  void OnValidate() override { rotationOffset_ = platform::Quaternion::FromEuler(rotationOffset); }
 
   /// Without one, the main camera.
-  Ref<Camera> _target;
-  Vector3 localPosition;
+  platform::Ref<platform::Camera> _target;
+  platform::Vector3 localPosition;
   /// Whether it turns with the camera, and then whether only about the vertical axis.
   bool useRotation = true, useOnlyHeading = false;
   /// Read at the first frame and on validation.
-  Vector3 rotationOffset;
+  platform::Vector3 rotationOffset;
 
  protected:
   void OnFirstFrame() override;
   void OnReposition() override;
 
  private:
-  Quaternion rotationOffset_;
+  platform::Quaternion rotationOffset_;
 };
 
 /// Takes the size of another rectangle whenever that changes.
 class UISizeTracker : public AbsTracker {
  public:
-  static void Describe(TypeBuilder<UISizeTracker>& type);
+  static void Describe(platform::TypeBuilder<UISizeTracker>& type);
 
-  Ref<RectTransform> _target;
+  platform::Ref<platform::RectTransform> _target;
   /// Added once to the width and the height.
-  Vector2 padding;
+  platform::Vector2 padding;
   bool enableWidth = true, enableHeight = true;
 
  protected:
   void OnReposition() override;
 
  private:
-  Vector2 befSize_;
+  platform::Vector2 befSize_;
 };
 
 }  // namespace ZAvedureve

@@ -4,7 +4,9 @@
 
 namespace ZAvedureve {
 
+using platform::PointerEvent;
 using platform::Time;
+using platform::TypeBuilder;
 
 void MultiClickTrigger::Describe(TypeBuilder<MultiClickTrigger>& type) {
   type.Base<SBehaviour>()

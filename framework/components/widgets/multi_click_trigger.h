@@ -6,22 +6,18 @@
 
 namespace ZAvedureve {
 
-using platform::ClickHandler;
-using platform::PointerEvent;
-using platform::SceneEvent;
-
 /// Raises an event for clicks that come within half a second, of scaled time, of the first.
-class MultiClickTrigger : public SBehaviour, public ClickHandler {
+class MultiClickTrigger : public SBehaviour, public platform::ClickHandler {
  public:
-  static void Describe(TypeBuilder<MultiClickTrigger>& type);
+  static void Describe(platform::TypeBuilder<MultiClickTrigger>& type);
 
-  void OnPointerClick(const PointerEvent& event) override;
+  void OnPointerClick(const platform::PointerEvent& event) override;
 
   bool interactable = true;
   /// Below 2, every click is enough. After the first, a click that falls short counts twice.
   int clickCount = 0;
   /// Raised again for each further click of the series.
-  SceneEvent<> onDoubleClick;
+  platform::SceneEvent<> onDoubleClick;
   /// Of the series under way.
   int currentCount = 0;
   /// When the series began, in seconds of scaled time.

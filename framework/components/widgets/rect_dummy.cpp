@@ -4,6 +4,10 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Ref;
+using platform::Vector2;
+
 bool RectDummy::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>&) {
   return !IsRunning() || GetRect().Contains(ScreenToLocal(*GetTransform(), screenPoint));
 }

@@ -4,6 +4,10 @@
 
 namespace ZAvedureve {
 
+using platform::PointerEvent;
+using platform::ScriptComponent;
+using platform::TypeBuilder;
+
 void ScaleButton::Describe(TypeBuilder<ScaleButton>& type) {
   type.Base<ScriptComponent>()
       .Field("target", &ScaleButton::target)

@@ -8,26 +8,19 @@
 
 namespace ZAvedureve {
 
-using platform::ClickHandler;
-using platform::PointerEvent;
-using platform::PressHandler;
-using platform::Ref;
-using platform::ScriptComponent;
-using platform::Transform;
-using platform::TypeBuilder;
-using platform::Vector3;
-
 /// Gives a button a short pop in scale, also while game time stands still.
-class ScaleButton : public ScriptComponent, public PressHandler, public ClickHandler {
+class ScaleButton : public platform::ScriptComponent,
+                    public platform::PressHandler,
+                    public platform::ClickHandler {
  public:
-  static void Describe(TypeBuilder<ScaleButton>& type);
+  static void Describe(platform::TypeBuilder<ScaleButton>& type);
 
-  void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerClick(const PointerEvent& event) override;
+  void OnPointerDown(const platform::PointerEvent& event) override;
+  void OnPointerClick(const platform::PointerEvent& event) override;
 
   /// Without one, its own transform.
-  Ref<Transform> target;
-  Vector3 from{1.1f, 1.1f, 1.1f}, to = Vector3::One();
+  platform::Ref<platform::Transform> target;
+  platform::Vector3 from{1.1f, 1.1f, 1.1f}, to = platform::Vector3::One();
   /// In seconds.
   float duration = 0.4f;
   SEasingType easing = SEasingType::easeX2In;

@@ -4,6 +4,9 @@
 
 namespace ZAvedureve {
 
+using platform::Toggle;
+using platform::TypeBuilder;
+
 void ToggleHelper::Describe(TypeBuilder<ToggleHelper>& type) {
   type.Base<SBehaviour>()
       .Field("activeObjs", &ToggleHelper::activeObjs)

@@ -8,23 +8,18 @@
 
 namespace ZAvedureve {
 
-using platform::SceneEvent;
-using platform::SceneObject;
-using platform::ScopedSubscription;
-using platform::Toggle;
-
 /// Shows one list of objects while the toggle on its object is on, and another while it is off.
 class ToggleHelper : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<ToggleHelper>& type);
+  static void Describe(platform::TypeBuilder<ToggleHelper>& type);
 
   void OnValueChanged(bool active);
   void OnValidate() override;
 
-  std::vector<Ref<SceneObject>> activeObjs, deactiveObjs;
-  SceneEvent<> onActive, onDeactive;
+  std::vector<platform::Ref<platform::SceneObject>> activeObjs, deactiveObjs;
+  platform::SceneEvent<> onActive, onDeactive;
   /// Replaced at creation.
-  Ref<Toggle> toggle;
+  platform::Ref<platform::Toggle> toggle;
 
  protected:
   void OnCreate() override;
@@ -32,7 +27,7 @@ class ToggleHelper : public SBehaviour {
   void OnDestroy() override { subscription_.Cancel(); }
 
  private:
-  ScopedSubscription subscription_;
+  platform::ScopedSubscription subscription_;
 };
 
 }  // namespace ZAvedureve

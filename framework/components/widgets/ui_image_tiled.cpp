@@ -5,6 +5,8 @@
 namespace ZAvedureve {
 
 using platform::RawImage;
+using platform::TypeBuilder;
+using platform::Vector2;
 
 void UIImageTiled::Describe(TypeBuilder<UIImageTiled>& type) {
   type.Base<SBehaviour>().Field("offset", &UIImageTiled::offset).Field("size", &UIImageTiled::size);

@@ -4,19 +4,17 @@
 
 namespace ZAvedureve {
 
-using platform::Vector2;
-
 /// On validation, and only then, makes the texture of the raw image on its object repeat.
 class UIImageTiled : public SBehaviour {
  public:
-  static void Describe(TypeBuilder<UIImageTiled>& type);
+  static void Describe(platform::TypeBuilder<UIImageTiled>& type);
 
   void OnValidate() override;
 
   /// In fractions of the texture.
-  Vector2 offset;
+  platform::Vector2 offset;
   /// Of one repetition; 0 on an axis for none.
-  Vector2 size;
+  platform::Vector2 size;
 };
 
 }  // namespace ZAvedureve

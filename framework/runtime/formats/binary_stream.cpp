@@ -10,6 +10,7 @@ namespace ZAvedureve {
 
 using platform::CheckedIndex;
 using platform::FormatError;
+using platform::IoError;
 using platform::OverflowError;
 
 namespace {

@@ -10,10 +10,8 @@
 
 namespace ZAvedureve {
 
-using platform::IoError;
-
-struct EndOfStreamError : IoError {
-  using IoError::IoError;
+struct EndOfStreamError : platform::IoError {
+  using platform::IoError::IoError;
 };
 
 /// Writes to a stream, which must outlive it, and raises IoError when that takes no more.

@@ -11,7 +11,13 @@
 
 namespace ZAvedureve::BinaryStreamExtension {
 
+using platform::Bounds;
+using platform::Color32;
+using platform::Quaternion;
+using platform::Rect;
 using platform::Truncate;
+using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

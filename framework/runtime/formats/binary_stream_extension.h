@@ -13,13 +13,6 @@
 /// Values in little-endian layouts, each writer beside its reader.
 namespace ZAvedureve::BinaryStreamExtension {
 
-using platform::Bounds;
-using platform::Color32;
-using platform::Quaternion;
-using platform::Rect;
-using platform::Vector2;
-using platform::Vector3;
-
 /// One byte; any but 0 reads as true.
 void WriteB(BinaryWriter& writer, bool value);
 bool ReadB(BinaryReader& reader);
@@ -68,50 +61,50 @@ Enum ReadEH(BinaryReader& reader) {
 }
 
 /// Alpha reads as 255.
-void WriteRGB(BinaryWriter& writer, Color32 color);
-Color32 ReadColorRGB(BinaryReader& reader);
+void WriteRGB(BinaryWriter& writer, platform::Color32 color);
+platform::Color32 ReadColorRGB(BinaryReader& reader);
 
-void WriteRGBA(BinaryWriter& writer, Color32 color);
-Color32 ReadColorRGBA(BinaryReader& reader);
+void WriteRGBA(BinaryWriter& writer, platform::Color32 color);
+platform::Color32 ReadColorRGBA(BinaryReader& reader);
 
-void WriteV2(BinaryWriter& writer, Vector2 vector);
-Vector2 ReadVector2(BinaryReader& reader);
+void WriteV2(BinaryWriter& writer, platform::Vector2 vector);
+platform::Vector2 ReadVector2(BinaryReader& reader);
 
-void WriteV3(BinaryWriter& writer, Vector3 vector);
-Vector3 ReadVector3(BinaryReader& reader);
+void WriteV3(BinaryWriter& writer, platform::Vector3 vector);
+platform::Vector3 ReadVector3(BinaryReader& reader);
 
-void WriteEuler(BinaryWriter& writer, Vector3 degrees);
-Vector3 ReadEuler(BinaryReader& reader);
+void WriteEuler(BinaryWriter& writer, platform::Vector3 degrees);
+platform::Vector3 ReadEuler(BinaryReader& reader);
 
-void WriteQ(BinaryWriter& writer, Quaternion rotation);
-Quaternion ReadQuaternion(BinaryReader& reader);
+void WriteQ(BinaryWriter& writer, platform::Quaternion rotation);
+platform::Quaternion ReadQuaternion(BinaryReader& reader);
 
-void WriteRect(BinaryWriter& writer, Rect rect);
-Rect ReadRect(BinaryReader& reader);
+void WriteRect(BinaryWriter& writer, platform::Rect rect);
+platform::Rect ReadRect(BinaryReader& reader);
 
 /// The centre, then the extents.
-void WriteBounds(BinaryWriter& writer, const Bounds& bounds);
-Bounds ReadBounds(BinaryReader& reader);
+void WriteBounds(BinaryWriter& writer, const platform::Bounds& bounds);
+platform::Bounds ReadBounds(BinaryReader& reader);
 
 /// A signed byte for each component. This and the next two clamp components to -1..1.
-void WriteNormal(BinaryWriter& writer, Vector3 normal);
-Vector3 ReadNormal(BinaryReader& reader);
+void WriteNormal(BinaryWriter& writer, platform::Vector3 normal);
+platform::Vector3 ReadNormal(BinaryReader& reader);
 
 /// 16 bits for each component.
-void WriteNormal48(BinaryWriter& writer, Vector3 normal);
-Vector3 ReadNormal48(BinaryReader& reader);
+void WriteNormal48(BinaryWriter& writer, platform::Vector3 normal);
+platform::Vector3 ReadNormal48(BinaryReader& reader);
 
 /// Three sign bits, then 10, 9 and 10 bits of magnitude.
-void WriteNormal32(BinaryWriter& writer, Vector3 normal);
-Vector3 ReadNormal32(BinaryReader& reader);
+void WriteNormal32(BinaryWriter& writer, platform::Vector3 normal);
+platform::Vector3 ReadNormal32(BinaryReader& reader);
 
 /// A byte for each angle. This and the next read angles back as 0 up to 360.
-void WriteEuler24(BinaryWriter& writer, Vector3 degrees);
-Vector3 ReadEuler24(BinaryReader& reader);
+void WriteEuler24(BinaryWriter& writer, platform::Vector3 degrees);
+platform::Vector3 ReadEuler24(BinaryReader& reader);
 
 /// 11, 10 and 11 bits.
-void WriteEuler32(BinaryWriter& writer, Vector3 degrees);
-Vector3 ReadEuler32(BinaryReader& reader);
+void WriteEuler32(BinaryWriter& writer, platform::Vector3 degrees);
+platform::Vector3 ReadEuler32(BinaryReader& reader);
 
 /// One byte up to 240, two up to 2287, three up to 67823; beyond that a header byte and as many
 /// bytes as the value needs.

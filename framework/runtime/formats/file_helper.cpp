@@ -11,10 +11,12 @@ namespace ZAvedureve::FileHelper {
 
 using platform::ArgumentError;
 using platform::FileNotFoundError;
+using platform::Format;
 using platform::IoError;
 using platform::MoveToPool;
 using platform::ReadFile;
 using platform::ReplaceAll;
+using platform::Task;
 using platform::ThrowLastFileError;
 
 namespace {

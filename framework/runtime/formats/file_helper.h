@@ -15,8 +15,6 @@
 /// With `folderCheck`, the folders that lead to a file are made first. Any thread.
 namespace ZAvedureve::FileHelper {
 
-using platform::Task;
-
 /// Other readers and writers are not locked out.
 std::ifstream OpenRead(const std::filesystem::path& path);
 /// Creates or truncates the file.
@@ -35,11 +33,11 @@ std::vector<std::string> ReadAllLines(const std::filesystem::path& path,
                                       TextEncoding encoding = TextEncoding::Utf8);
 
 /// The same, read on a pool thread; an error ends the task.
-Task<Bytes> ReadAllBytesAsync(std::filesystem::path path);
-Task<std::string> ReadAllTextAsync(std::filesystem::path path,
-                                   TextEncoding encoding = TextEncoding::Utf8);
-Task<std::vector<std::string>> ReadAllLinesAsync(std::filesystem::path path,
-                                                 TextEncoding encoding = TextEncoding::Utf8);
+platform::Task<Bytes> ReadAllBytesAsync(std::filesystem::path path);
+platform::Task<std::string> ReadAllTextAsync(std::filesystem::path path,
+                                             TextEncoding encoding = TextEncoding::Utf8);
+platform::Task<std::vector<std::string>> ReadAllLinesAsync(
+    std::filesystem::path path, TextEncoding encoding = TextEncoding::Utf8);
 
 /// Begins with the encoding's preamble.
 void WriteAllText(const std::filesystem::path& path, std::string_view text,

@@ -13,9 +13,11 @@ using platform::CheckedIndex;
 using platform::Culture;
 using platform::Format;
 using platform::PreferenceStore;
+using platform::Quaternion;
 using platform::Service;
 using platform::Split;
 using platform::TryParse;
+using platform::Vector3;
 
 namespace {
 

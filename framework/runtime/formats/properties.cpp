@@ -17,10 +17,12 @@ namespace utf8 = platform::utf8;
 
 using platform::DateTime;
 using platform::FileExists;
+using platform::Format;
 using platform::FormatError;
 using platform::IoError;
 using platform::KeyNotFoundError;
 using platform::Number;
+using platform::ToText;
 using platform::TryParse;
 
 namespace {

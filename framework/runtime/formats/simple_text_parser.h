@@ -13,11 +13,6 @@
 
 namespace ZAvedureve {
 
-using platform::ArgumentError;
-using platform::Format;
-using platform::Number;
-using platform::Parse;
-
 /// A dictionary as a text file: a key, a tab and a value on each line, and "#" before a comment.
 /// Nothing is escaped. Numbers are in the device's culture.
 class SimpleTextParser {
@@ -31,7 +26,8 @@ class SimpleTextParser {
     OrderedMap<Key, Mapped> dictionary;
     for (const Row& row : ReadRows(path, encoding)) {
       Key key = ParseElement<Key>(row.key);
-      if (dictionary.Find(key)) throw ArgumentError(Format("The key '{0}' occurs twice", row.key));
+      if (dictionary.Find(key))
+        throw platform::ArgumentError(platform::Format("The key '{0}' occurs twice", row.key));
       dictionary.Set(std::move(key), row.value ? ParseElement<Mapped>(*row.value) : Mapped());
     }
     return dictionary;
@@ -43,7 +39,8 @@ class SimpleTextParser {
                                   std::string_view comment = {},
                                   TextEncoding encoding = TextEncoding::Utf8) {
     std::string rows;
-    for (const auto& [key, value] : dictionary) rows += Format("{0}\t{1}\r\n", key, value);
+    for (const auto& [key, value] : dictionary)
+      rows += platform::Format("{0}\t{1}\r\n", key, value);
     WriteRows(path, comment, rows, encoding);
   }
 
@@ -59,8 +56,8 @@ class SimpleTextParser {
       return text;
     } else if constexpr (std::same_as<T, bool>) {
       return text.find_first_of("1ytT") == 0;
-    } else if constexpr (Number<T>) {
-      return Parse<T>(text);
+    } else if constexpr (platform::Number<T>) {
+      return platform::Parse<T>(text);
     } else {
       return T();
     }

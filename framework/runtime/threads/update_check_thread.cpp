@@ -11,6 +11,7 @@
 
 namespace ZAvedureve {
 
+using platform::Duration;
 using platform::RunGuarded;
 
 namespace {

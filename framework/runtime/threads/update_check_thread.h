@@ -9,17 +9,13 @@
 
 namespace ZAvedureve {
 
-using platform::Clock;
-using platform::Duration;
-using platform::Event;
-
 /// A watchdog that notices when the frame loop has stopped calling Update. Its thread ends at the
 /// first time-out, or with the watchdog.
 class UpdateCheckThread {
  public:
   /// It looks at `clock`, which must outlive it, once in every `checkPeriod` of real time.
-  explicit UpdateCheckThread(const Clock& clock = Clock::System(),
-                             Duration checkPeriod = std::chrono::seconds(1))
+  explicit UpdateCheckThread(const platform::Clock& clock = platform::Clock::System(),
+                             platform::Duration checkPeriod = std::chrono::seconds(1))
       : clock_(clock), checkPeriod_(checkPeriod) {}
   /// Also from a handler of onTimeout, which may therefore exit the process.
   ~UpdateCheckThread();
@@ -35,15 +31,15 @@ class UpdateCheckThread {
   void SetTimeoutMs(int milliseconds) { timeoutMs_ = milliseconds; }
 
   /// Raised once, on the watchdog's thread.
-  Event<> onTimeout;
+  platform::Event<> onTimeout;
 
  private:
   void Watch(const std::stop_token& stop);
 
-  const Clock& clock_;
-  const Duration checkPeriod_;
+  const platform::Clock& clock_;
+  const platform::Duration checkPeriod_;
   std::atomic<int> timeoutMs_ = 10'000;
-  std::atomic<Duration> lastUpdate_;
+  std::atomic<platform::Duration> lastUpdate_;
   /// Last, so that it has ended before the rest goes.
   std::jthread thread_;
 };

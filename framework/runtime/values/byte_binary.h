@@ -8,9 +8,6 @@
 
 namespace ZAvedureve {
 
-using platform::CheckedIndex;
-using platform::NullReferenceError;
-
 /// Stands for a byte array, which it shares. Without one, its operations raise NullReferenceError.
 struct ByteBinary {
   ByteBinary() = default;
@@ -18,14 +15,16 @@ struct ByteBinary {
   operator std::shared_ptr<Bytes>() const { return data; }
 
   /// Raises OutOfRangeError.
-  std::uint8_t& operator[](int index) const { return Array()[CheckedIndex(index, Array().size())]; }
+  std::uint8_t& operator[](int index) const {
+    return Array()[platform::CheckedIndex(index, Array().size())];
+  }
   int Length() const { return static_cast<int>(Array().size()); }
 
   std::shared_ptr<Bytes> data;
 
  private:
   Bytes& Array() const {
-    if (!data) throw NullReferenceError("The ByteBinary has no data");
+    if (!data) throw platform::NullReferenceError("The ByteBinary has no data");
     return *data;
   }
 };

@@ -4,11 +4,11 @@
 
 namespace ZAvedureve {
 
-using platform::TypeBuilder;
-
 /// A layer mask as a component's setting.
 struct LayerTarget {
-  static void Describe(TypeBuilder<LayerTarget>& type) { type.Field("value", &LayerTarget::value); }
+  static void Describe(platform::TypeBuilder<LayerTarget>& type) {
+    type.Field("value", &LayerTarget::value);
+  }
 
   constexpr LayerTarget(int mask = 0) : value(mask) {}
   constexpr operator int() const { return value; }

@@ -11,16 +11,6 @@
 
 namespace ZAvedureve {
 
-using platform::Dot;
-using platform::Format;
-using platform::Integer;
-using platform::Length;
-using platform::Number;
-using platform::OutOfRangeError;
-using platform::ToText;
-using platform::Truncate;
-using platform::Vector3;
-
 /// Three components, each a `Stored` that counts steps of 1 / `StepsPerUnit`. Fractions of a step
 /// are cut off, and a value beyond the range wraps.
 template <class Stored, int StepsPerUnit>
@@ -32,16 +22,16 @@ class PackedVector3 {
 
   constexpr PackedVector3() = default;
   constexpr PackedVector3(Scalar x, Scalar y, Scalar z)
-      : PackedVector3(
-            Vector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}) {}
-  constexpr explicit PackedVector3(Vector3 vector) {
+      : PackedVector3(platform::Vector3{static_cast<float>(x), static_cast<float>(y),
+                                        static_cast<float>(z)}) {}
+  constexpr explicit PackedVector3(platform::Vector3 vector) {
     for (int axis = 0; axis < 3; ++axis) steps_[Slot(axis)] = ToSteps(vector[axis]);
   }
   /// Between the whole-number vectors: implicit to the narrower, explicit to the wider.
   template <class Other>
   requires(!kHasFractions) constexpr explicit(sizeof(Other) < sizeof(Stored))
       PackedVector3(PackedVector3<Other, 1> other)
-      : PackedVector3(Vector3(other)) {}
+      : PackedVector3(platform::Vector3(other)) {}
 
   static constexpr PackedVector3 zero() { return {}; }
   static constexpr PackedVector3 one() { return {1, 1, 1}; }
@@ -63,14 +53,18 @@ class PackedVector3 {
   }
   constexpr void Set(int axis, Scalar value) { steps_[Slot(axis)] = ToSteps(value); }
 
-  constexpr operator Vector3() const {
+  constexpr operator platform::Vector3() const {
     return {static_cast<float>(x()), static_cast<float>(y()), static_cast<float>(z())};
   }
 
-  float magnitude() const requires kHasFractions { return Length(Vector3(*this)); }
-  float sqrMagnitude() const requires kHasFractions { return Dot(Vector3(*this), Vector3(*this)); }
+  float magnitude() const requires kHasFractions {
+    return platform::Length(platform::Vector3(*this));
+  }
+  float sqrMagnitude() const requires kHasFractions {
+    return platform::Dot(platform::Vector3(*this), platform::Vector3(*this));
+  }
 
-  std::string ToString() const { return Format("({0},{1},{2})", x(), y(), z()); }
+  std::string ToString() const { return platform::Format("({0},{1},{2})", x(), y(), z()); }
 
   constexpr bool Equals(PackedVector3 other) const { return *this == other; }
   bool operator==(const PackedVector3&) const = default;
@@ -85,30 +79,30 @@ class PackedVector3 {
 
   constexpr PackedVector3 operator*(PackedVector3 other) const {
     if constexpr (kHasFractions) {
-      return PackedVector3(Vector3(*this) * Vector3(other));
+      return PackedVector3(platform::Vector3(*this) * platform::Vector3(other));
     } else {
       return FromSlots([&](int slot) { return steps_[slot] * other.steps_[slot]; });
     }
   }
 
-  template <Number Factor>
+  template <platform::Number Factor>
   constexpr PackedVector3 operator*(Factor factor) const {
-    if constexpr (kHasFractions || !Integer<Factor>) {
-      return PackedVector3(Vector3(*this) * static_cast<float>(factor));
+    if constexpr (kHasFractions || !platform::Integer<Factor>) {
+      return PackedVector3(platform::Vector3(*this) * static_cast<float>(factor));
     } else {
       return FromSlots([&](int slot) { return steps_[slot] * static_cast<Stored>(factor); });
     }
   }
 
-  friend constexpr PackedVector3 operator*(Number auto factor, PackedVector3 vector) {
+  friend constexpr PackedVector3 operator*(platform::Number auto factor, PackedVector3 vector) {
     return vector * factor;
   }
 
   /// A whole-number vector divided by the integer 0 is the zero vector.
-  template <Number Divisor>
+  template <platform::Number Divisor>
   constexpr PackedVector3 operator/(Divisor divisor) const {
-    if constexpr (kHasFractions || !Integer<Divisor>) {
-      return PackedVector3(Vector3(*this) / static_cast<float>(divisor));
+    if constexpr (kHasFractions || !platform::Integer<Divisor>) {
+      return PackedVector3(platform::Vector3(*this) / static_cast<float>(divisor));
     } else {
       if (divisor == 0) return zero();
       return FromSlots([&](int slot) { return steps_[slot] / static_cast<std::int64_t>(divisor); });
@@ -118,12 +112,12 @@ class PackedVector3 {
  private:
   /// The whole-number vectors lie in memory as z, y, x.
   static constexpr int Slot(int axis) {
-    if (axis < 0 || axis > 2) throw OutOfRangeError(ToText(axis));
+    if (axis < 0 || axis > 2) throw platform::OutOfRangeError(platform::ToText(axis));
     return kHasFractions ? axis : 2 - axis;
   }
 
   static constexpr Stored ToSteps(float value) {
-    return static_cast<Stored>(Truncate(value * StepsPerUnit));
+    return static_cast<Stored>(platform::Truncate(value * StepsPerUnit));
   }
 
   static constexpr PackedVector3 FromSlots(auto stepsAt) {

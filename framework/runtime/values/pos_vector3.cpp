@@ -2,6 +2,11 @@
 
 namespace ZAvedureve {
 
+using platform::Ref;
+using platform::Transform;
+using platform::TypeBuilder;
+using platform::Vector3;
+
 void PosVector3::Describe(TypeBuilder<PosVector3>& type) {
   type.Field("position", &PosVector3::position)
       .Field("target", &PosVector3::target)

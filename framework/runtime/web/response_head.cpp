@@ -11,6 +11,7 @@ namespace ZAvedureve::Web {
 using platform::Format;
 using platform::FormatError;
 using platform::HttpHeader;
+using platform::HttpHeaders;
 using platform::IoError;
 using platform::Split;
 using platform::Trim;

@@ -8,8 +8,6 @@
 
 namespace ZAvedureve::Web {
 
-using platform::HttpHeaders;
-
 /// What an answer says ahead of its body.
 struct ResponseHead {
   /// Reads up to the body and no further. Raises an error for a head that is cut short, malformed
@@ -18,7 +16,7 @@ struct ResponseHead {
 
   SHttpStatusCode code{};
   std::string description;
-  HttpHeaders headers;
+  platform::HttpHeaders headers;
   int contentLength = 0;
 };
 

@@ -8,10 +8,12 @@
 
 namespace ZAvedureve::Web {
 
+using platform::Fiber;
 using platform::InvalidOperationError;
 using platform::NextFrame;
 using platform::RequireOneLine;
 using platform::ScopeExit;
+using platform::Uri;
 
 /// What a request shares with the work items and fibers that may outlive it.
 struct SWebRequest::Link {

@@ -15,10 +15,6 @@
 
 namespace ZAvedureve::Web {
 
-using platform::Fiber;
-using platform::HttpHeaders;
-using platform::Uri;
-
 /// A minimal HTTP/1.1 client: no encryption, no request body, and only answers of known length.
 ///
 /// A transfer runs on a pool thread, and ends in IsError and a log line rather than in an error
@@ -33,15 +29,15 @@ class SWebRequest {
 
   /// Raises FormatError for a text that is no absolute URI.
   explicit SWebRequest(std::string_view url, std::optional<std::string_view> referer = {})
-      : SWebRequest(Uri(url), referer) {}
-  explicit SWebRequest(Uri uri, std::optional<std::string_view> referer = {});
+      : SWebRequest(platform::Uri(url), referer) {}
+  explicit SWebRequest(platform::Uri uri, std::optional<std::string_view> referer = {});
   /// Aborts a transfer; its callback has returned, or is never called. Also from that callback.
   ~SWebRequest();
   SWebRequest(const SWebRequest&) = delete;
   SWebRequest& operator=(const SWebRequest&) = delete;
 
   /// Redirects do not change it.
-  const Uri& RequestUri() const { return requestUri_; }
+  const platform::Uri& RequestUri() const { return requestUri_; }
 
   /// A line break in the method or in a header raises ArgumentError.
   const std::string& Method() const { return method_; }
@@ -52,7 +48,7 @@ class SWebRequest {
   void SetRequestHeader(std::string_view name, std::string_view value);
   void SetRequestHeaderIfNot(std::string_view name, std::string_view value);
   void RemoveRequestHeader(std::string_view name);
-  const HttpHeaders& requestHeaders() const { return requestHeaders_; }
+  const platform::HttpHeaders& requestHeaders() const { return requestHeaders_; }
 
   /// These start a transfer, or raise InvalidOperationError while one is under way. After one
   /// without the body, the next reads only the body of the same answer.
@@ -60,7 +56,7 @@ class SWebRequest {
   /// The callback runs on the pool thread.
   void DownloadCallback(Callback callback, bool downloadBody);
   /// Starts when it is first resumed, and ends with the transfer or the request.
-  Fiber DownloadWait(bool downloadBody);
+  platform::Fiber DownloadWait(bool downloadBody);
 
   /// Closes the connection and forgets that it was answered; a transfer under way fails.
   void Dispose();
@@ -81,7 +77,7 @@ class SWebRequest {
   SHttpStatusCode ResponseCode() const { return response_.code; }
   const std::string& ResponseDescription() const { return response_.description; }
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
-  const HttpHeaders& responseHeaders() const { return response_.headers; }
+  const platform::HttpHeaders& responseHeaders() const { return response_.headers; }
 
   /// The body, or null until it is complete. One that went to a file is read back on first use.
   const Bytes* data();
@@ -99,23 +95,24 @@ class SWebRequest {
  private:
   struct Link;
 
-  static Fiber DownloadAndWait(std::shared_ptr<Link> link, SWebRequest* request, bool downloadBody);
-  void InitRequestHeader(const Uri& uri, std::optional<std::string_view> referer);
+  static platform::Fiber DownloadAndWait(std::shared_ptr<Link> link, SWebRequest* request,
+                                         bool downloadBody);
+  void InitRequestHeader(const platform::Uri& uri, std::optional<std::string_view> referer);
   void CloseConnection();
 
   // On the pool thread, in s_web_request_transfer.cpp.
   void DownloadInternal(bool downloadBody);
   void TakeResponse();
-  bool TryExchange(const Uri& uri);
-  void SendRequest(const Uri& uri);
+  bool TryExchange(const platform::Uri& uri);
+  void SendRequest(const platform::Uri& uri);
   bool TryReceiveBody();
   void ReceiveResponseBody();
   void ReceiveChunks(int length, const std::function<void(ByteView)>& take);
   bool IsAborted() const;
 
-  const Uri requestUri_;
+  const platform::Uri requestUri_;
   std::string method_{METHOD_GET};
-  HttpHeaders requestHeaders_;
+  platform::HttpHeaders requestHeaders_;
   const std::shared_ptr<Link> link_;
 
   std::atomic<bool> isProc_ = false, isDisposed_ = false;

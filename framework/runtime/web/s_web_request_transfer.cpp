@@ -9,9 +9,11 @@
 namespace ZAvedureve::Web {
 
 using platform::ErrorText;
+using platform::Format;
 using platform::IoError;
 using platform::NotSupportedError;
 using platform::ThrowLastFileError;
+using platform::Uri;
 
 namespace {
 

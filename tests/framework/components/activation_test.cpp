@@ -8,8 +8,11 @@ namespace ZAvedureve {
 
 using platform::Animator;
 using platform::Behaviour;
+using platform::Ref;
 using platform::SceneEvent;
+using platform::SceneObject;
 using platform::ScopedSubscription;
+using platform::Vector3;
 
 namespace {
 

@@ -8,17 +8,26 @@
 
 namespace ZAvedureve {
 
+using platform::Camera;
+using platform::Color;
 using platform::Color32;
 using platform::DrawList;
 using platform::FillMethod;
 using platform::Graphic;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshFilter;
 using platform::NotImplementedError;
+using platform::Ref;
 using platform::RenderDevice;
+using platform::RenderTarget;
 using platform::Scenes;
 using platform::ServiceScope;
 using platform::Text;
+using platform::Texture2D;
 using platform::Vector2;
 using platform::Vector2Int;
+using platform::Vector3;
 
 namespace {
 

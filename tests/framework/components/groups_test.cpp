@@ -7,7 +7,10 @@
 
 namespace ZAvedureve {
 
+using platform::NullReferenceError;
 using platform::OutOfRangeError;
+using platform::Ref;
+using platform::Text;
 using platform::TransformKind;
 
 namespace {

@@ -11,8 +11,11 @@ using platform::Canvas;
 using platform::Color;
 using platform::Graphic;
 using platform::Quaternion;
+using platform::Ref;
 using platform::Renderer;
 using platform::Shader;
+using platform::Transform;
+using platform::Vector3;
 
 namespace {
 

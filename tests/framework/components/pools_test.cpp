@@ -6,9 +6,11 @@
 namespace ZAvedureve {
 
 using platform::DestroyImmediate;
+using platform::Ref;
 using platform::RegisterTypes;
 using platform::SceneMember;
 using platform::ScopedSubscription;
+using platform::TypeBuilder;
 
 namespace {
 

@@ -7,6 +7,12 @@
 namespace ZAvedureve {
 
 using platform::Color;
+using platform::Graphic;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Scrollbar;
+using platform::ScrollRect;
+using platform::Vector2;
 
 namespace {
 

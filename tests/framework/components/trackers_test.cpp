@@ -4,8 +4,14 @@
 
 namespace ZAvedureve {
 
+using platform::Quaternion;
+using platform::RectTransform;
+using platform::Ref;
 using platform::SceneObject;
+using platform::Transform;
 using platform::TransformKind;
+using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

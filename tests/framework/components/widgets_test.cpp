@@ -13,6 +13,7 @@ namespace ZAvedureve {
 using platform::RawImage;
 using platform::Rect;
 using platform::Time;
+using platform::Toggle;
 
 namespace {
 

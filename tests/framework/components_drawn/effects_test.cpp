@@ -9,6 +9,8 @@ namespace ZAvedureve {
 using platform::Color32;
 using platform::RawImage;
 using platform::Rect;
+using platform::Ref;
+using platform::Texture2D;
 
 namespace {
 

@@ -12,10 +12,7 @@
 namespace ZAvedureve {
 
 using platform::ArgumentError;
-using platform::Contains;
 using platform::Error;
-using platform::Max;
-using platform::Min;
 using platform::OutOfRangeError;
 using platform::Quaternion;
 using platform::Vector2;

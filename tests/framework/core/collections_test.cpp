@@ -16,6 +16,16 @@
 
 namespace ZAvedureve {
 
+using platform::ArgumentError;
+using platform::InvalidOperationError;
+using platform::NotImplementedError;
+using platform::NullReferenceError;
+using platform::OutOfRangeError;
+using platform::Quaternion;
+using platform::ToText;
+using platform::Vector2;
+using platform::Vector3;
+
 // So that every member is compiled.
 template class ArithmeticAverageCalc<double>;
 template class ArithmeticAverageCalc<Vector2>;

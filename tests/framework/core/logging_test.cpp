@@ -11,9 +11,12 @@
 namespace ZAvedureve {
 
 using platform::Console;
+using platform::Format;
 using platform::FormatError;
 using platform::IoError;
 using platform::LineKind;
+using platform::NullReferenceError;
+using platform::Ref;
 using platform::SceneObject;
 using platform::ScopedSubscription;
 using platform::Transform;

@@ -20,25 +20,36 @@ namespace ZAvedureve {
 using platform::Behaviour;
 using platform::CanvasGroup;
 using platform::Cloth;
+using platform::Color;
 using platform::Color32;
 using platform::DecodePicture;
 using platform::DetailGroup;
 using platform::DrawList;
+using platform::EngineObject;
+using platform::Fiber;
 using platform::FiberHandle;
 using platform::HideFlags;
+using platform::Inactive;
 using platform::MakeAsset;
 using platform::MeshFilter;
 using platform::MeshRenderer;
+using platform::NullReferenceError;
 using platform::OutOfRangeError;
+using platform::Ref;
 using platform::RenderDevice;
 using platform::Renderer;
+using platform::RenderTarget;
 using platform::RenderTargetFormat;
+using platform::SceneObject;
 using platform::ScriptComponent;
 using platform::ServiceScope;
 using platform::Text;
+using platform::Texture2D;
 using platform::TextureFormat;
 using platform::Time;
+using platform::Transform;
 using platform::TransformKind;
+using platform::Vector3;
 
 namespace {
 

@@ -15,12 +15,16 @@ namespace ZAvedureve {
 
 namespace Random = platform::Random;
 using platform::ArgumentError;
+using platform::Bounds;
+using platform::Color;
 using platform::FormatArgument;
 using platform::FormatError;
 using platform::Matrix4x4;
 using platform::NullReferenceError;
 using platform::OutOfRangeError;
+using platform::Quaternion;
 using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

@@ -14,10 +14,15 @@
 namespace ZAvedureve {
 
 using platform::DestroyImmediate;
+using platform::Fiber;
+using platform::FiberHandle;
 using platform::IoError;
 using platform::NextFrame;
+using platform::Ref;
 using platform::SceneMember;
 using platform::Scenes;
+using platform::Transform;
+using platform::Vector3;
 
 namespace {
 

@@ -9,9 +9,16 @@
 
 namespace ZAvedureve::BinaryStreamExtension {
 
+using platform::Bounds;
+using platform::Color32;
 using platform::Format;
 using platform::FormatError;
+using platform::IoError;
+using platform::Quaternion;
+using platform::Rect;
 using platform::Trim;
+using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

@@ -11,6 +11,9 @@
 
 namespace ZAvedureve {
 
+using platform::Application;
+using platform::Engine;
+using platform::Format;
 using platform::HideFlags;
 using platform::Scenes;
 using platform::ScopedSubscription;

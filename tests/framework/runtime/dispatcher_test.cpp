@@ -11,8 +11,11 @@
 namespace ZAvedureve {
 
 using platform::DestroyImmediate;
+using platform::EngineObject;
+using platform::Fiber;
 using platform::InvalidOperationError;
 using platform::IoError;
+using platform::Ref;
 using platform::SceneObject;
 using platform::Scenes;
 using platform::TimedWait;

@@ -15,12 +15,16 @@ namespace ZAvedureve {
 
 namespace Random = platform::Random;
 using platform::Engine;
+using platform::Format;
+using platform::Instance;
 using platform::IoError;
 using platform::Max;
 using platform::Min;
 using platform::NonPublic;
 using platform::RegisterTypes;
 using platform::TypeBuilder;
+using platform::TypeOf;
+using platform::Value;
 using platform::Vector3;
 
 namespace {

@@ -7,14 +7,19 @@
 
 namespace ZAvedureve {
 
+using platform::DateTime;
+using platform::EngineObject;
 using platform::Error;
 using platform::JsonError;
 using platform::JsonIgnore;
 using platform::NonPublic;
 using platform::ParseJson;
+using platform::Ref;
 using platform::Saved;
 using platform::SceneObject;
+using platform::TypeBuilder;
 using platform::TypeOf;
+using platform::Vector3;
 
 namespace {
 

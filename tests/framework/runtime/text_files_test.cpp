@@ -18,6 +18,7 @@
 
 namespace ZAvedureve {
 
+using platform::ArgumentError;
 using platform::Culture;
 using platform::FileNotFoundError;
 using platform::Format;

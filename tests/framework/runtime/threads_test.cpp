@@ -17,12 +17,14 @@
 namespace ZAvedureve {
 
 using platform::Clock;
+using platform::Duration;
 using platform::IoError;
 using platform::ManualClock;
 using platform::NonPublic;
 using platform::RegisterTypes;
 using platform::SceneObject;
 using platform::ScopeExit;
+using platform::TypeBuilder;
 
 namespace {
 

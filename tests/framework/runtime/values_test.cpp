@@ -19,8 +19,14 @@ namespace ZAvedureve {
 
 using platform::Culture;
 using platform::MemoryPreferenceStore;
+using platform::NullReferenceError;
+using platform::OutOfRangeError;
 using platform::PreferenceStore;
+using platform::Quaternion;
+using platform::Ref;
 using platform::ServiceScope;
+using platform::Transform;
+using platform::Vector3;
 
 namespace {
 

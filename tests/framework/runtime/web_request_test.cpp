@@ -16,6 +16,7 @@ namespace ZAvedureve::Web {
 
 using platform::ArgumentError;
 using platform::FiberHandle;
+using platform::Format;
 using platform::InvalidOperationError;
 using platform::ReadFile;
 using platform::ScriptComponent;

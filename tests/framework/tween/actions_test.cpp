@@ -10,12 +10,24 @@
 
 namespace tests {
 
+using platform::Bounds;
+using platform::Color;
 using platform::Color32;
 using platform::Error;
 using platform::InvalidCastError;
 using platform::MakeAsset;
+using platform::Mesh;
 using platform::OutOfRangeError;
+using platform::Quaternion;
+using platform::Rect;
+using platform::RectOffset;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Transform;
 using platform::TransformKind;
+using platform::Vector2;
+using platform::Vector3;
+using platform::Vector4;
 using testing::Each;
 
 namespace {

@@ -3,9 +3,12 @@
 
 namespace tests {
 
+using platform::Color;
 using platform::DestroyImmediate;
+using platform::Ref;
 using platform::Texture2D;
 using platform::ToColor32;
+using platform::ToText;
 
 namespace {
 

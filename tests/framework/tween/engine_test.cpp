@@ -6,10 +6,16 @@
 
 namespace tests {
 
+using platform::Curve;
 using platform::Engine;
 using platform::Error;
+using platform::Ref;
+using platform::SceneObject;
 using platform::Scenes;
+using platform::ScriptComponent;
 using platform::Time;
+using platform::Transform;
+using platform::Vector3;
 
 namespace {
 

@@ -4,6 +4,11 @@
 #include "tween_fixture.h"
 
 namespace tests {
+
+using platform::Fiber;
+using platform::Format;
+using platform::ToText;
+using platform::Vector3;
 namespace {
 
 using TweenStateTest = TweenFixture;

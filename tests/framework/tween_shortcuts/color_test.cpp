@@ -6,10 +6,17 @@
 namespace tests {
 
 using platform::CanvasGroup;
+using platform::Color;
 using platform::Color32;
 using platform::Image;
 using platform::MakeAsset;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshFilter;
 using platform::MeshRenderer;
+using platform::Ref;
+using platform::Renderer;
+using platform::SceneObject;
 using platform::ToColor;
 using platform::TransformKind;
 

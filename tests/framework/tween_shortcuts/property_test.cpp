@@ -6,16 +6,39 @@
 
 namespace tests {
 
+using platform::AudioSource;
+using platform::BoxCollider;
 using platform::Button;
+using platform::Camera;
+using platform::CapsuleCollider;
+using platform::Color;
+using platform::Dropdown;
+using platform::Duration;
+using platform::InputField;
+using platform::Light;
 using platform::MakeAsset;
+using platform::Material;
+using platform::NullReferenceError;
 using platform::Quaternion;
+using platform::RawImage;
 using platform::Rect;
 using platform::RectOffset;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Rigidbody;
+using platform::SceneObject;
+using platform::Scrollbar;
+using platform::ScrollRect;
 using platform::Shader;
+using platform::Slider;
+using platform::SphereCollider;
+using platform::Text;
+using platform::TextMesh;
 using platform::TransformKind;
 using platform::Vector2;
 using platform::Vector3;
 using platform::VerticalLayoutGroup;
+using platform::WheelCollider;
 
 namespace {
 

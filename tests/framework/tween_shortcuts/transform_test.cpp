@@ -6,11 +6,17 @@
 
 namespace tests {
 
+using platform::Color;
 using platform::Image;
+using platform::NullReferenceError;
 using platform::Quaternion;
+using platform::RectTransform;
+using platform::Ref;
+using platform::SceneObject;
 using platform::ShortTypeName;
 using platform::TransformKind;
 using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

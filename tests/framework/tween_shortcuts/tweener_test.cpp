@@ -11,9 +11,16 @@
 
 namespace tests {
 
+using platform::Color;
 using platform::DestroyImmediate;
+using platform::Format;
 using platform::Image;
+using platform::NullReferenceError;
+using platform::RectTransform;
+using platform::Ref;
+using platform::SceneObject;
 using platform::Time;
+using platform::Vector2;
 
 namespace {
 

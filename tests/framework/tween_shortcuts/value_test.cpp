@@ -9,14 +9,27 @@
 
 namespace tests {
 
+using platform::Bounds;
+using platform::Color;
 using platform::Component;
 using platform::Destroy;
 using platform::DestroyImmediate;
+using platform::Duration;
 using platform::InvalidCastError;
+using platform::InvalidOperationError;
 using platform::Light;
 using platform::MemberNotFoundError;
 using platform::NonPublic;
+using platform::NullReferenceError;
+using platform::Quaternion;
+using platform::Rect;
+using platform::RectOffset;
+using platform::Ref;
+using platform::ShortTypeName;
 using platform::TypeBuilder;
+using platform::Vector2;
+using platform::Vector3;
+using platform::Vector4;
 
 namespace {
 

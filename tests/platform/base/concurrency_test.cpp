@@ -10,6 +10,13 @@
 #include "tests/support/wait_until.h"
 
 namespace platform {
+
+using platform::Duration;
+using platform::Event;
+using platform::InvalidOperationError;
+using platform::IoError;
+using platform::ScopedSubscription;
+using platform::Task;
 namespace {
 
 using namespace std::chrono_literals;

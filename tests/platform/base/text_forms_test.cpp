@@ -10,6 +10,18 @@
 #include "tests/support/time_zone.h"
 
 namespace platform {
+
+using platform::DateTime;
+using platform::EnumNames;
+using platform::Format;
+using platform::IoError;
+using platform::OutOfRangeError;
+using platform::Parse;
+using platform::ShortTypeName;
+using platform::ToText;
+using platform::TryParse;
+using platform::Uri;
+using platform::WriteJson;
 namespace {
 
 using namespace std::chrono_literals;

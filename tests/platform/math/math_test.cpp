@@ -8,6 +8,15 @@
 #include "tests/support/near.h"
 
 namespace platform {
+
+using platform::Color;
+using platform::Color32;
+using platform::Curve;
+using platform::Matrix4x4;
+using platform::Quaternion;
+using platform::Vector2;
+using platform::Vector3;
+using platform::Vector4;
 namespace {
 
 using tests::Near;

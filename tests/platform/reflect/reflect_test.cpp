@@ -5,6 +5,19 @@
 #include "platform/reflect/json_mapper.h"
 
 namespace platform {
+
+using platform::ConsecutiveNames;
+using platform::DataMember;
+using platform::DateTime;
+using platform::Instance;
+using platform::InvalidOperationError;
+using platform::JsonMapper;
+using platform::NullReferenceError;
+using platform::Type;
+using platform::TypeBuilder;
+using platform::TypeOf;
+using platform::Value;
+using platform::Vector2;
 namespace {
 
 enum class Mood : std::uint8_t { Calm, Wild };

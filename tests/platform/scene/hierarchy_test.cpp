@@ -6,6 +6,18 @@
 #include "tests/support/near.h"
 
 namespace platform {
+
+using platform::Axis;
+using platform::EngineObject;
+using platform::Inactive;
+using platform::InvalidOperationError;
+using platform::Rect;
+using platform::RectTransform;
+using platform::Ref;
+using platform::ScriptComponent;
+using platform::TypeBuilder;
+using platform::Vector2;
+using platform::Vector3;
 namespace {
 
 using testing::ElementsAre;

@@ -10,6 +10,25 @@
 #include "probe.h"
 
 namespace platform {
+
+using platform::Application;
+using platform::Behaviour;
+using platform::CustomWait;
+using platform::Destroy;
+using platform::EndOfFrameWait;
+using platform::Engine;
+using platform::Fiber;
+using platform::FiberHandle;
+using platform::IoError;
+using platform::NextFrame;
+using platform::NullReferenceError;
+using platform::PhysicsStepWait;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Scenes;
+using platform::Task;
+using platform::Time;
+using platform::TimedWait;
 namespace {
 
 using testing::ElementsAre;

@@ -13,6 +13,25 @@
 #include "tests/support/near.h"
 
 namespace platform {
+
+using platform::AnimationStateBehaviour;
+using platform::Animator;
+using platform::Color;
+using platform::Color32;
+using platform::EngineObject;
+using platform::OutOfRangeError;
+using platform::RectOffset;
+using platform::RectTransform;
+using platform::Ref;
+using platform::SceneEvent;
+using platform::Scenes;
+using platform::ScopedSubscription;
+using platform::ScriptComponent;
+using platform::Task;
+using platform::Texture2D;
+using platform::TypeBuilder;
+using platform::Vector2;
+using platform::Vector3;
 namespace {
 
 using testing::ElementsAre;

@@ -10,6 +10,25 @@
 #include "ui_test.h"
 
 namespace platform {
+
+using platform::ArgumentError;
+using platform::Axis;
+using platform::Camera;
+using platform::Canvas;
+using platform::Color;
+using platform::DragEndHandler;
+using platform::Dropdown;
+using platform::Graphic;
+using platform::HitFilter;
+using platform::PointerEvent;
+using platform::Ref;
+using platform::SceneObject;
+using platform::ScriptComponent;
+using platform::Scrollbar;
+using platform::ScrollRect;
+using platform::Slider;
+using platform::Toggle;
+using platform::Vector2;
 namespace {
 
 using namespace tests;

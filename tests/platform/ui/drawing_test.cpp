@@ -8,6 +8,23 @@
 #include "ui_test.h"
 
 namespace platform {
+
+using platform::Camera;
+using platform::Canvas;
+using platform::Color32;
+using platform::FillMethod;
+using platform::Length;
+using platform::Mesh;
+using platform::MeshBuilder;
+using platform::MeshEffect;
+using platform::OutOfRangeError;
+using platform::RawImage;
+using platform::Rect;
+using platform::Ref;
+using platform::RenderTarget;
+using platform::Texture2D;
+using platform::Vector2;
+using platform::Vector3;
 namespace {
 
 using tests::BoxOf;

@@ -5,6 +5,13 @@
 #include "ui_test.h"
 
 namespace platform {
+
+using platform::Axis;
+using platform::Rect;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Text;
+using platform::Vector2;
 namespace {
 
 using tests::Near;

@@ -8,6 +8,18 @@
 #include "ui_test.h"
 
 namespace platform {
+
+using platform::Axis;
+using platform::Color32;
+using platform::Font;
+using platform::FontStyle;
+using platform::HorizontalOverflow;
+using platform::Rect;
+using platform::Ref;
+using platform::Text;
+using platform::TextAnchor;
+using platform::Texture2D;
+using platform::Vector2;
 namespace {
 
 using tests::BoxOf;
