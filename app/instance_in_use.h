@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/prelude.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 
@@ -11,16 +10,18 @@ template <class T>
 class InstanceInUse {
  public:
   /// The one that is held or, when that is not live, the first active one; null without any.
-  static Ref<T> Get() {
-    Ref<T>& held = Engine::State<InstanceInUse>().held_;
-    if (!held) held = Scenes::FindFirst<T>();
+  static platform::Ref<T> Get() {
+    platform::Ref<T>& held = platform::Engine::State<InstanceInUse>().held_;
+    if (!held) held = platform::Scenes::FindFirst<T>();
     return held;
   }
 
-  static void Set(Ref<T> instance) { Engine::State<InstanceInUse>().held_ = std::move(instance); }
+  static void Set(platform::Ref<T> instance) {
+    platform::Engine::State<InstanceInUse>().held_ = std::move(instance);
+  }
 
  private:
-  Ref<T> held_;
+  platform::Ref<T> held_;
 };
 
 }  // namespace Tavo::Vazodez

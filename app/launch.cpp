@@ -6,6 +6,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 ApplicationSettings AppSettings(std::filesystem::path assetFolder) {
   return {.identifier = std::string(kApplicationId),
           .assetFolder = std::move(assetFolder),

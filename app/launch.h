@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/prelude.h"
 #include "platform/scene/application.h"
 
 namespace Tavo::Vazodez {
@@ -11,7 +10,7 @@ namespace Tavo::Vazodez {
 inline constexpr std::string_view kApplicationId = "example.tavo.connect";
 
 /// What the app's engine is made with.
-ApplicationSettings AppSettings(std::filesystem::path assetFolder = {});
+platform::ApplicationSettings AppSettings(std::filesystem::path assetFolder = {});
 
 /// Starts the app in the current engine.
 void Launch();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/prelude.h"
 #include "platform/math/color.h"
 #include "platform/scene/script_component.h"
 
@@ -12,7 +11,7 @@
 namespace Tavo::Vazodez {
 
 struct TestClass {
-  static void Describe(TypeBuilder<TestClass>& type) {
+  static void Describe(platform::TypeBuilder<TestClass>& type) {
     type.Field("myString", &TestClass::myString)
         .Field("go", &TestClass::go)
         .Field("go_id", &TestClass::go_id)
@@ -22,13 +21,13 @@ struct TestClass {
   }
 
   std::string myString;
-  Ref<SceneObject> go;
+  platform::Ref<platform::SceneObject> go;
   std::string go_id;
-  Vector3 somePosition;
-  Color color;
+  platform::Vector3 somePosition;
+  platform::Color color;
   std::vector<int> myArray{2, 43, 12};
 };
 
-class TestCompression final : public ScriptComponent {};
+class TestCompression final : public platform::ScriptComponent {};
 
 }  // namespace Tavo::Vazodez

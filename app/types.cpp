@@ -18,6 +18,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void RegisterAppTypes() {
   RegisterComponentTypes();
   RegisterTypes<SplashController, LoginWebview>();

@@ -4,7 +4,6 @@
 #include <tuple>
 #include <utility>
 
-#include "app/prelude.h"
 #include "platform/scene/ref.h"
 
 namespace Tavo::Vazodez {
@@ -28,7 +27,7 @@ class WhileLive {
   }
 
  private:
-  Ref<Owner> owner_;
+  platform::Ref<Owner> owner_;
   Method method_;
   std::tuple<Leading...> leading_;
 };

@@ -10,11 +10,21 @@
 #include "platform/ui/scroll_rect.h"
 #include "tests/fakes/fake_service.h"
 
+using platform::Console;
 using platform::Engine;
+using platform::Error;
+using platform::LineKind;
+using platform::ManualClock;
+using platform::MemoryPreferenceStore;
+using platform::MemoryProtectedStore;
+using platform::PreferenceStore;
+using platform::ProtectedStore;
 using platform::Ref;
 using platform::Scenes;
 using platform::ScopedSubscription;
 using platform::ScrollRect;
+using platform::ServiceScope;
+using platform::ThreadPool;
 using platform::Time;
 
 namespace {

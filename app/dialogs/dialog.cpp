@@ -6,6 +6,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void Dialog::Describe(TypeBuilder<Dialog>& type) {
   type.Base<ScriptComponent>()
       .Field("ui", &Dialog::ui)

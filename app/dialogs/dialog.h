@@ -14,9 +14,9 @@ namespace Tavo::Vazodez {
 
 /// A panel that fades in with a message and, once it has faded out again, calls back. It sits on an
 /// object that stays active, above or beside the panel.
-class Dialog : public ScriptComponent {
+class Dialog : public platform::ScriptComponent {
  public:
-  static void Describe(TypeBuilder<Dialog>& type);
+  static void Describe(platform::TypeBuilder<Dialog>& type);
 
   /// Fades in anew with the message that it has. A fade-out under way ends first, with its
   /// callback.
@@ -27,27 +27,28 @@ class Dialog : public ScriptComponent {
   void Stop();
 
   /// Its object is active exactly while the panel is shown or fading.
-  Ref<RectTransform> ui;
-  Ref<TextGroup> textGroup;
-  Ref<CanvasGroup> cg;
+  platform::Ref<platform::RectTransform> ui;
+  platform::Ref<ZAvedureve::TextGroup> textGroup;
+  platform::Ref<platform::CanvasGroup> cg;
   /// In scaled seconds, each way.
   float fadeDuration = 0.3f;
   /// Needed only for messages with a sound.
-  Ref<AudioSource> audioSource;
+  platform::Ref<platform::AudioSource> audioSource;
 
  protected:
   /// When a message goes away by itself: after so many scaled seconds, never for 0 or less, or when
   /// its sound has been played.
   struct Stay {
     explicit Stay(float duration) : duration(duration) {}
-    explicit Stay(const Ref<AudioClip>& clip) : duration(clip->Length()), clip(clip) {}
+    explicit Stay(const platform::Ref<platform::AudioClip>& clip)
+        : duration(clip->Length()), clip(clip) {}
 
     float duration;
-    Ref<AudioClip> clip;
+    platform::Ref<platform::AudioClip> clip;
   };
 
   struct Caption {
-    Ref<TextGroup> button;
+    platform::Ref<ZAvedureve::TextGroup> button;
     std::string text;
   };
 
@@ -75,12 +76,12 @@ class Dialog : public ScriptComponent {
  private:
   void FinishFade();
   void OnFadedOut(bool answer);
-  Fiber HideAfter(float seconds);
+  platform::Fiber HideAfter(float seconds);
 
   int currMsgId_ = 0;
   float duration_ = 0;
   Callback callback_;
-  STweenCK alphaTween_;
+  ZAvedureve::STweenCK alphaTween_;
 };
 
 /// The static operations of a dialog class `T`. They reach the instance that was created last, and
@@ -91,24 +92,24 @@ class SingleDialog : public Dialog {
   /// What a static Show gives in place of a message id when the scene has no such dialog.
   static constexpr int kNotShown = -1;
 
-  static Ref<T> main() { return InstanceInUse<T>::Get(); }
+  static platform::Ref<T> main() { return InstanceInUse<T>::Get(); }
 
   static void HideAll() {
-    if (const Ref<Dialog> dialog = main()) dialog->Hide();
+    if (const platform::Ref<Dialog> dialog = main()) dialog->Hide();
   }
   static void StopAll() {
-    if (const Ref<Dialog> dialog = main()) dialog->Stop();
+    if (const platform::Ref<Dialog> dialog = main()) dialog->Stop();
   }
 
   /// Whether that message is shown and has not begun to fade out.
   static bool IsShow(int id) {
-    const Ref<T> dialog = main();
+    const platform::Ref<T> dialog = main();
     return dialog && dialog->CurrentMessageId() == id;
   }
 
   /// Fading out counts as shown.
   static bool IsShowAny() {
-    const Ref<T> dialog = main();
+    const platform::Ref<T> dialog = main();
     return dialog && dialog->IsPanelActive();
   }
 

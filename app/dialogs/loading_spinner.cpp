@@ -8,6 +8,8 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+
 void LoadingSpinner::Describe(TypeBuilder<LoadingSpinner>& type) {
   type.Base<ScriptComponent>()
       .Field("rotateCount", &LoadingSpinner::rotateCount)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "app/prelude.h"
 #include "platform/scene/script_component.h"
 
 namespace Tavo::Vazodez {
 
 /// Turns its object clockwise in whole steps.
-class LoadingSpinner final : public ScriptComponent {
+class LoadingSpinner final : public platform::ScriptComponent {
  public:
-  static void Describe(TypeBuilder<LoadingSpinner>& type);
+  static void Describe(platform::TypeBuilder<LoadingSpinner>& type);
 
   /// Steps in a turn; fewer than 1 count as 1.
   int rotateCount = 12;

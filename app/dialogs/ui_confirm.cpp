@@ -2,6 +2,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void UIConfirm::Describe(TypeBuilder<UIConfirm>& type) {
   type.Base<Dialog>()
       .Field("positiveTextGroup", &UIConfirm::positiveTextGroup)

@@ -9,13 +9,13 @@ class UIConfirm final : public SingleDialog<UIConfirm> {
  public:
   static constexpr std::string_view TAG = "UIConfirm";
 
-  static void Describe(TypeBuilder<UIConfirm>& type);
+  static void Describe(platform::TypeBuilder<UIConfirm>& type);
 
   /// Both give the message's id. A duration of 0 leaves it open.
   static int Show(const std::string& message, std::string ok, std::string no, float duration,
                   std::function<void(bool)> callback = {});
-  static int Show(const std::string& message, const Ref<AudioClip>& clip, std::string ok,
-                  std::string no, std::function<void(bool)> callback = {});
+  static int Show(const std::string& message, const platform::Ref<platform::AudioClip>& clip,
+                  std::string ok, std::string no, std::function<void(bool)> callback = {});
 
   using Dialog::Hide;
   using Dialog::Show;
@@ -24,7 +24,7 @@ class UIConfirm final : public SingleDialog<UIConfirm> {
   void Ok() { Hide(true); }
   void Cancel() { Hide(false); }
 
-  Ref<TextGroup> positiveTextGroup, negativeTextGroup;
+  platform::Ref<ZAvedureve::TextGroup> positiveTextGroup, negativeTextGroup;
 
  private:
   int Ask(const std::string& message, std::string ok, std::string no, const Stay& stay,

@@ -2,6 +2,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void UIMessageBox::Describe(TypeBuilder<UIMessageBox>& type) {
   type.Base<Dialog>().Field("confirmTextGroup", &UIMessageBox::confirmTextGroup);
 }

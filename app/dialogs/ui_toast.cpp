@@ -2,6 +2,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void UIToast::Describe(TypeBuilder<UIToast>& type) {
   type.Base<Dialog>().Field("animator", &UIToast::animator);
 }

@@ -12,17 +12,17 @@ class UIToast final : public SingleDialog<UIToast> {
 
   static constexpr std::string_view TAG = "UIToast";
 
-  static void Describe(TypeBuilder<UIToast>& type);
+  static void Describe(platform::TypeBuilder<UIToast>& type);
 
   /// Both give the message's id.
   static int Show(const std::string& message, float duration, std::function<void()> callback = {});
-  static int Show(const std::string& message, const Ref<AudioClip>& clip,
+  static int Show(const std::string& message, const platform::Ref<platform::AudioClip>& clip,
                   std::function<void()> callback = {});
 
   using Dialog::Show;
 
   /// If there is one, it gets the trigger "show" with each message.
-  Ref<Animator> animator;
+  platform::Ref<platform::Animator> animator;
 
  private:
   void OnShow() override;

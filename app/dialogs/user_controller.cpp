@@ -5,6 +5,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void UserController::Describe(TypeBuilder<UserController>& type) {
   type.Base<SBehaviour>().Method("Signout", &UserController::Signout);
 }

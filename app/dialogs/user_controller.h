@@ -1,14 +1,13 @@
 #pragma once
 
-#include "app/prelude.h"
 #include "framework/runtime/s_behaviour.h"
 
 namespace Tavo::Vazodez {
 
 /// Behind the sign-out button.
-class UserController final : public SBehaviour {
+class UserController final : public ZAvedureve::SBehaviour {
  public:
-  static void Describe(TypeBuilder<UserController>& type);
+  static void Describe(platform::TypeBuilder<UserController>& type);
 
   /// Asks first.
   void Signout();

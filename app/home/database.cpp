@@ -6,6 +6,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void ExpData::Describe(TypeBuilder<ExpData>& type) {
   type.Interface<SDatabaseInfo>()
       .Field("level", &ExpData::level)

@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/prelude.h"
 #include "framework/runtime/s_database.h"
 
 namespace Tavo::Vazodez {
 
 /// One level's band of experience points.
-struct ExpData : SDatabaseInfo {
-  static void Describe(TypeBuilder<ExpData>& type);
+struct ExpData : ZAvedureve::SDatabaseInfo {
+  static void Describe(platform::TypeBuilder<ExpData>& type);
 
   bool IsMatch(int key) const { return key == level; }
   void OnValidate() override {}
@@ -25,8 +24,8 @@ struct ExpData : SDatabaseInfo {
   int totalExp = 0;
 };
 
-struct RankData : SDatabaseInfo {
-  static void Describe(TypeBuilder<RankData>& type);
+struct RankData : ZAvedureve::SDatabaseInfo {
+  static void Describe(platform::TypeBuilder<RankData>& type);
 
   bool IsMatch(int key) const { return key == id; }
   void OnValidate() override {}
@@ -40,11 +39,11 @@ struct RankData : SDatabaseInfo {
 };
 
 /// The level and rank tables, each in ascending order.
-class Database final : public SDatabase {
+class Database final : public ZAvedureve::SDatabase {
  public:
-  static void Describe(TypeBuilder<Database>& type);
+  static void Describe(platform::TypeBuilder<Database>& type);
 
-  static Ref<Database> main();
+  static platform::Ref<Database> main();
 
   /// Beyond either end of its table each gives the row at that end. An empty table raises
   /// InvalidOperationError.

@@ -5,6 +5,8 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+
 std::string_view ResultText(GameResultType result) {
   switch (result) {
     case GameResultType::Waiting: return "게임 시작 대기 중..";

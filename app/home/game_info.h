@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/prelude.h"
 #include "platform/base/date_time.h"
 #include "platform/reflect/type.h"
 
@@ -14,7 +13,7 @@ namespace Tavo::Vazodez {
 enum class GameResultType : std::int32_t { Waiting, Running, Success, Failed, TimeOut };
 
 constexpr auto NamesOf(GameResultType) {
-  return ConsecutiveNames("Waiting", "Running", "Success", "Failed", "TimeOut");
+  return platform::ConsecutiveNames("Waiting", "Running", "Success", "Failed", "TimeOut");
 }
 
 /// As the user reads it; empty for a value that has no name.
@@ -22,12 +21,12 @@ std::string_view ResultText(GameResultType result);
 
 /// What a record document's summary says of one game.
 struct GameRecordInfo {
-  static void Describe(TypeBuilder<GameRecordInfo>& type);
+  static void Describe(platform::TypeBuilder<GameRecordInfo>& type);
 
   /// Nothing unless the text is a JSON object whose known members fit.
   static std::optional<GameRecordInfo> TryParse(std::string_view json);
 
-  DateTime time;
+  platform::DateTime time;
   std::string location;
   std::string name;
   GameResultType result = GameResultType::Waiting;
@@ -58,14 +57,14 @@ struct NowGameInfo {
   GameCenterInfo center;
   int roomIndex = 0;
   int playerIndex = 0;
-  DateTime expectPlayTime;
+  platform::DateTime expectPlayTime;
   std::string gameName;
 };
 
 namespace Utils {
 
 /// That minute of the day 0001-01-01. Raises OutOfRangeError unless it is from 0 to 1439.
-inline DateTime IntMinuteToDateTime(int val) { return {1, 1, 1, val / 60, val % 60}; }
+inline platform::DateTime IntMinuteToDateTime(int val) { return {1, 1, 1, val / 60, val % 60}; }
 
 }  // namespace Utils
 }  // namespace Tavo::Vazodez

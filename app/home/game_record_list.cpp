@@ -6,6 +6,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void GameRecordList::Describe(TypeBuilder<GameRecordList>& type) {
   type.Base<SBehaviour>()
       .Field("viewTemplate", &GameRecordList::viewTemplate)

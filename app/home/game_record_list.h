@@ -9,26 +9,26 @@ namespace Tavo::Vazodez {
 
 /// The user's game records, a row each. Rows are reused in order, and hidden when there are too
 /// many.
-class GameRecordList final : public SBehaviour {
+class GameRecordList final : public ZAvedureve::SBehaviour {
  public:
-  static void Describe(TypeBuilder<GameRecordList>& type);
+  static void Describe(platform::TypeBuilder<GameRecordList>& type);
 
   /// Fetches the records, unless a fetch is under way. If that fails the rows stay as they are.
   void Refresh();
 
   /// Every row made so far, in order.
-  const std::vector<Ref<GameRecordView>>& views() const { return views_; }
+  const std::vector<platform::Ref<GameRecordView>>& views() const { return views_; }
 
-  Ref<GameRecordView> viewTemplate;
+  platform::Ref<GameRecordView> viewTemplate;
   /// Where the rows go; its layout arranges them.
-  Ref<RectTransform> container;
+  platform::Ref<platform::RectTransform> container;
 
  private:
   void OnCreate() override;
   void OnRecords(GameRecords documents);
 
   GameRecords list_;
-  std::vector<Ref<GameRecordView>> views_;
+  std::vector<platform::Ref<GameRecordView>> views_;
   bool isFetching_ = false;
 };
 

@@ -6,6 +6,9 @@
 #include "app/while_live.h"
 
 namespace Tavo::Vazodez {
+
+using namespace platform;
+using namespace ZAvedureve;
 namespace {
 
 using CVA::Document::RDocument;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/prelude.h"
 #include "framework/runtime/s_behaviour.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -12,22 +11,22 @@
 namespace Tavo::Vazodez {
 
 /// One row of the record list.
-class GameRecordView final : public SBehaviour {
+class GameRecordView final : public ZAvedureve::SBehaviour {
  public:
-  static void Describe(TypeBuilder<GameRecordView>& type);
+  static void Describe(platform::TypeBuilder<GameRecordView>& type);
 
   /// Shows the record, or hides the row for null. It costs little when nothing has changed, but a
   /// thumbnail that has failed is asked for again.
   void Setup(std::shared_ptr<const CVA::Document::RDocument> doc);
 
-  Ref<Image> icon;
-  Ref<Text> nameTxt, descrTxt, timeTxt;
+  platform::Ref<platform::Image> icon;
+  platform::Ref<platform::Text> nameTxt, descrTxt, timeTxt;
   /// Shown until the thumbnail has come.
-  Ref<Sprite> defaultIconSprite;
+  platform::Ref<platform::Sprite> defaultIconSprite;
 
  private:
   void RequestThumbnail();
-  void OnThumbnail(const std::string& address, Ref<Sprite> sprite);
+  void OnThumbnail(const std::string& address, platform::Ref<platform::Sprite> sprite);
   void WriteTexts();
 
   std::shared_ptr<const CVA::Document::RDocument> doc_;

@@ -8,6 +8,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void HomePage::Describe(TypeBuilder<HomePage>& type) {
   type.Base<SBehaviour>()
       .Field("loadingSpinner", &HomePage::loadingSpinner)

@@ -9,9 +9,9 @@
 namespace Tavo::Vazodez {
 
 /// The user's profile and game records. While it is enabled it follows every change of the profile.
-class HomePage final : public SBehaviour {
+class HomePage final : public ZAvedureve::SBehaviour {
  public:
-  static void Describe(TypeBuilder<HomePage>& type);
+  static void Describe(platform::TypeBuilder<HomePage>& type);
 
   /// The profile and the records.
   void Refresh();
@@ -19,26 +19,26 @@ class HomePage final : public SBehaviour {
   void OnRefresh(const UserInfo& /*user*/) { Refresh(); }
 
   /// Shown in place of `view` until the page has been filled.
-  Ref<SceneObject> loadingSpinner;
-  Ref<SceneObject> view;
+  platform::Ref<platform::SceneObject> loadingSpinner;
+  platform::Ref<platform::SceneObject> view;
   /// For a photo that cannot be downloaded.
-  Ref<Sprite> defaultUserPhoto;
-  Ref<GameRecordList> recordList;
-  Ref<Image> userPhoto;
+  platform::Ref<platform::Sprite> defaultUserPhoto;
+  platform::Ref<GameRecordList> recordList;
+  platform::Ref<platform::Image> userPhoto;
   /// A filled image.
-  Ref<Image> userExp;
-  Ref<Text> userName, userText;
+  platform::Ref<platform::Image> userExp;
+  platform::Ref<platform::Text> userName, userText;
 
  private:
   void OnEnable() override { RestartFiber(opening_, Open()); }
   void OnDisable() override;
 
-  Fiber Open();
+  platform::Fiber Open();
   void RefreshPhoto(const std::string& address);
-  void OnPhoto(Ref<Sprite> photo);
+  void OnPhoto(platform::Ref<platform::Sprite> photo);
 
-  FiberHandle opening_;
-  ScopedSubscription userChanged_;
+  platform::FiberHandle opening_;
+  platform::ScopedSubscription userChanged_;
   bool initialized_ = false, awaitsPhoto_ = false;
 };
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/prelude.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/base/uri.h"
 
 namespace Tavo::Vazodez {
+
+using namespace platform;
 namespace {
 
 bool LeadsToDownloadPage(std::string_view text, std::string_view siteDomain) {

@@ -5,6 +5,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void KioskScanner::Start() {
   decodeThread_ = {};  // Joins the last one, after which nothing else reads `dirty_`.
   dirty_ = false;

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/prelude.h"
 #include "platform/device/qr_reader.h"
 #include "platform/math/vector.h"
 
@@ -36,7 +35,7 @@ class KioskScanner {
   void Resume();
 
   /// Copies a frame, in place of one that has not been looked at yet.
-  void Submit(std::span<const Color32> pixels, Vector2Int size);
+  void Submit(std::span<const platform::Color32> pixels, platform::Vector2Int size);
 
   /// Whether the text is a kiosk's link; if it is, pauses and reports its token.
   bool CheckLogin(std::string_view text);
@@ -44,16 +43,16 @@ class KioskScanner {
  private:
   void RunQrDecoding(const std::stop_token& stop);
   /// Waits for a frame to decode; false when told to stop.
-  bool TakeFrame(const std::stop_token& stop, LuminanceSource& source);
+  bool TakeFrame(const std::stop_token& stop, platform::LuminanceSource& source);
 
   const std::string siteDomain_;
   const Handlers handlers_;
-  const QrReader reader_{};
+  const platform::QrReader reader_{};
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::vector<Color32> pixels_;
-  Vector2Int size_;
+  std::vector<platform::Color32> pixels_;
+  platform::Vector2Int size_;
   bool dirty_ = false, isNetworking_ = false;
 
   std::jthread decodeThread_;  // Last, so that it ends before what it uses.

@@ -15,6 +15,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void QrLoginPage::Describe(TypeBuilder<QrLoginPage>& type) {
   type.Base<SBehaviour>()
       .Field("image", &QrLoginPage::image)

@@ -12,19 +12,19 @@
 namespace Tavo::Vazodez {
 
 /// Shows the camera's picture, and authorises the kiosk whose code it sees for the signed-in user.
-class QrLoginPage final : public SBehaviour {
+class QrLoginPage final : public ZAvedureve::SBehaviour {
  public:
   static constexpr std::string_view TAG = "QrLoginPage";
 
-  static void Describe(TypeBuilder<QrLoginPage>& type);
+  static void Describe(platform::TypeBuilder<QrLoginPage>& type);
 
   /// Releases the camera and tells the decode thread to end.
   void StopDirect();
 
   /// It is turned and sized to fill the page's width.
-  Ref<RawImage> image;
+  platform::Ref<platform::RawImage> image;
   /// What the camera is asked for, in pixels.
-  Vector2Int requestSize{720, 1280};
+  platform::Vector2Int requestSize{720, 1280};
   /// How many frames are decoded in a scaled second; fewer than 1 count as 1.
   int capturePerSeconds = 5;
   /// Of the site that kiosks' codes link to, without "www.".
@@ -37,16 +37,16 @@ class QrLoginPage final : public SBehaviour {
   void OnFrame() override;
   void OnRectChanged() override;
 
-  Fiber Process();
+  platform::Fiber Process();
   void FitImage();
   void StartScanner();
   void Authorise(const std::string& token);
   void OnAuthResult(bool accepted);
   void OnSuccessClosed();
 
-  FiberHandle process_;
-  Ref<CameraTexture> camTex_;
-  STweenCK fadeIn_;
+  platform::FiberHandle process_;
+  platform::Ref<platform::CameraTexture> camTex_;
+  ZAvedureve::STweenCK fadeIn_;
   std::unique_ptr<KioskScanner> scanner_;
 };
 

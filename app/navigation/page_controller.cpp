@@ -4,6 +4,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void PageController::Describe(TypeBuilder<PageController>& type) {
   type.Base<SBehaviour>()
       .Field("headerAnimator", &PageController::headerAnimator)

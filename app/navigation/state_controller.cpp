@@ -12,6 +12,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void StateController::Describe(TypeBuilder<StateController>& type) {
   type.Base<SBehaviour>()
       .Field("exitDuration", &StateController::exitDuration)

@@ -9,13 +9,13 @@ namespace Tavo::Vazodez {
 
 /// Keeps the back stack and answers the back key, which quits when it is pressed twice on the last
 /// page.
-class StateController final : public SingletoneBehaviour<StateController>,
-                              public ISingletoneFindOpt {
+class StateController final : public ZAvedureve::SingletoneBehaviour<StateController>,
+                              public ZAvedureve::ISingletoneFindOpt {
  public:
-  static void Describe(TypeBuilder<StateController>& type);
+  static void Describe(platform::TypeBuilder<StateController>& type);
 
   /// A page is on the stack only once.
-  void Push(Ref<StateItem> item);
+  void Push(platform::Ref<StateItem> item);
   /// Leaves the header as it is.
   void ClearStates() { states_.clear(); }
 
@@ -31,7 +31,7 @@ class StateController final : public SingletoneBehaviour<StateController>,
   void OnFrame() override;
 
   /// Oldest first.
-  std::vector<Ref<StateItem>> states_;
+  std::vector<platform::Ref<StateItem>> states_;
   bool ignorePush_ = false;
   double exitTime_ = 0;
 };

@@ -5,6 +5,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 void StateItem::Active() {
   if (const Ref<RadioItem> page = GetComponent<RadioItem>()) {
     page->SetIsOn(true);

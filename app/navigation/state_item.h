@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/prelude.h"
 #include "framework/runtime/s_behaviour.h"
 
 namespace Tavo::Vazodez {
 
 /// Puts its page on the back stack whenever the page is opened.
-class StateItem final : public SBehaviour {
+class StateItem final : public ZAvedureve::SBehaviour {
  public:
   /// Shows the page again.
   void Active();

@@ -11,6 +11,9 @@
 #include "service_client/task_extension.h"
 
 namespace Tavo::Vazodez {
+
+using namespace platform;
+using namespace ZAvedureve;
 namespace {
 
 using CVA::CvCommonResult;

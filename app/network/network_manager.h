@@ -8,7 +8,6 @@
 
 #include "app/network/action_queue.h"
 #include "app/network/user_info.h"
-#include "app/prelude.h"
 #include "framework/runtime/singletone.h"
 #include "platform/graphics/sprite.h"
 #include "service_client/r_attribute_controller.h"
@@ -23,13 +22,13 @@ using GameRecords = std::shared_ptr<const std::vector<CVA::Document::RDocument>>
 ///
 /// Callbacks may be empty. They are called on the frame thread, and never once the manager has been
 /// destroyed. After sign-out no request is made, and each operation fails quietly.
-class NetworkManager final : public SingletoneBehaviour<NetworkManager> {
+class NetworkManager final : public ZAvedureve::SingletoneBehaviour<NetworkManager> {
  public:
   static constexpr std::string_view TAG = "NetworkManager";
   /// The refresh of every second is left out while so many earlier ones are unanswered.
   static constexpr std::size_t kMostRefreshesUnderWay = 3;
 
-  static void Describe(TypeBuilder<NetworkManager>& type);
+  static void Describe(platform::TypeBuilder<NetworkManager>& type);
 
   const UserInfo& User() const { return user_; }
   /// Whether the first refresh has ended.
@@ -41,42 +40,43 @@ class NetworkManager final : public SingletoneBehaviour<NetworkManager> {
   std::shared_ptr<ActionQueue> Actions() const { return delayActions_; }
 
   /// Refreshes the user and the attributes. After sign-out there is no callback either.
-  Task<> UpdateUserInfo(std::function<void()> callback = {});
+  platform::Task<> UpdateUserInfo(std::function<void()> callback = {});
 
   /// Authorises the kiosk that showed `token`, and tells whether the service agreed. Any thread.
-  Task<> RemoteAuthenticate(std::string token, std::function<void(bool)> callback);
+  platform::Task<> RemoteAuthenticate(std::string token, std::function<void(bool)> callback);
 
   /// A failure also shows a toast.
-  Task<> GetGameRecords(std::function<void(GameRecords)> callback);
+  platform::Task<> GetGameRecords(std::function<void(GameRecords)> callback);
 
   /// The address may be a path under the service's host. A failure is logged and gives `def`.
-  void DownloadImageToSprite(const std::string& photoUrl, Ref<Sprite> def,
-                             std::function<void(Ref<Sprite>)> callback);
+  void DownloadImageToSprite(const std::string& photoUrl, platform::Ref<platform::Sprite> def,
+                             std::function<void(platform::Ref<platform::Sprite>)> callback);
 
   /// Ends in the start-up scene, whatever the service answers.
-  Task<> Signout();
+  platform::Task<> Signout();
 
   void OnChangedUserAttributes(CVA::RAttributeController& attrc, CVA::ChangedType type,
                                const std::string& key, const std::string& val);
 
   /// Covers the screen from the start of sign-out.
-  Ref<SceneObject> processBlock;
+  platform::Ref<platform::SceneObject> processBlock;
   /// Raised on the frame thread, at most once a frame, when the profile may have changed.
-  Event<const UserInfo&> onChangedUser;
+  platform::Event<const UserInfo&> onChangedUser;
 
  private:
   void OnFirstFrame() override { StartFiber(StartUp()); }
   void OnFrame() override;
 
-  Fiber StartUp();
-  Fiber RefreshEverySecond();
-  Fiber Download(std::string url, Ref<Sprite> def, std::function<void(Ref<Sprite>)> callback);
+  platform::Fiber StartUp();
+  platform::Fiber RefreshEverySecond();
+  platform::Fiber Download(std::string url, platform::Ref<platform::Sprite> def,
+                           std::function<void(platform::Ref<platform::Sprite>)> callback);
 
   const std::shared_ptr<ActionQueue> delayActions_ = std::make_shared<ActionQueue>();
   UserInfo user_;
   std::atomic<bool> isUserDirty_ = false;
   bool initialized_ = false;
-  ScopedSubscription attributesChanged_;
+  platform::ScopedSubscription attributesChanged_;
 };
 
 }  // namespace Tavo::Vazodez

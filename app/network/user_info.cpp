@@ -4,6 +4,8 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+
 CVA::RUser UserInfo::SignedInUser() {
   const std::shared_ptr<CVA::RApp> app = CVA::RApp::FindDefault();
   return app && app->User().CurrentUser() ? *app->User().CurrentUser() : CVA::RUser();

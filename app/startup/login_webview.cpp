@@ -8,6 +8,9 @@
 #include "service_client/r_app.h"
 
 namespace Tavo::Vazodez {
+
+using namespace platform;
+using namespace ZAvedureve;
 namespace {
 
 using CVA::RApp;

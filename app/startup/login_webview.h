@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/prelude.h"
 #include "framework/components/radio_group.h"
 #include "platform/device/web_view.h"
 
@@ -10,18 +9,18 @@ namespace Tavo::Vazodez {
 
 /// Shows the service's sign-in page for as long as it is enabled. Once the user has signed in, it
 /// hands the cookies to the default application object and turns its radio item off.
-class LoginWebview final : public SBehaviour {
+class LoginWebview final : public ZAvedureve::SBehaviour {
  public:
   static constexpr std::string_view TAG = "LoginWebview";
 
-  static void Describe(TypeBuilder<LoginWebview>& type);
+  static void Describe(platform::TypeBuilder<LoginWebview>& type);
 
   void OpenLoginUrl();
 
   /// The address that was last started or loaded.
   const std::string& currentUrl() const { return currentUrl_; }
 
-  Ref<RadioItem> myRadioItem;
+  platform::Ref<ZAvedureve::RadioItem> myRadioItem;
 
  private:
   void OnEnable() override;
@@ -34,7 +33,7 @@ class LoginWebview final : public SBehaviour {
   void OnCallbackError(const std::string& errorTxt);
   void OnCallbackJS(const std::string& value);
 
-  Ref<WebView> webview_;
+  platform::Ref<platform::WebView> webview_;
   std::string currentUrl_;
 };
 

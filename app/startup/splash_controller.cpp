@@ -7,6 +7,9 @@
 
 namespace Tavo::Vazodez {
 
+using namespace platform;
+using namespace ZAvedureve;
+
 using namespace std::chrono_literals;
 using CVA::RApp;
 

@@ -16,7 +16,11 @@
 
 namespace Tavo::Vazodez {
 
+using platform::BoundCall;
+using platform::Button;
 using platform::EngineObject;
+using platform::Input;
+using platform::Key;
 using platform::Ref;
 using platform::Scenes;
 

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/prelude.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/protected_store.h"
@@ -24,10 +23,10 @@ struct Phone {
 
   tests::FakeWebViews webViews;
   tests::FakeCamera camera;
-  MemoryPreferenceStore preferences;
-  MemoryProtectedStore secrets;
-  ServiceScope<PreferenceStore> preferenceScope{preferences};
-  ServiceScope<ProtectedStore> secretScope{secrets};
+  platform::MemoryPreferenceStore preferences;
+  platform::MemoryProtectedStore secrets;
+  platform::ServiceScope<platform::PreferenceStore> preferenceScope{preferences};
+  platform::ServiceScope<platform::ProtectedStore> secretScope{secrets};
 };
 
 /// The app with its shipped scenes, launched but before its first frame. What must outlast the
@@ -38,11 +37,11 @@ class AppTest : protected Phone, public tests::EngineTest {
 
   /// The scene's component of that type, active or not.
   template <class T>
-  static Ref<T> The() {
-    return Scenes::FindFirst<T>(Inactive::Include);
+  static platform::Ref<T> The() {
+    return platform::Scenes::FindFirst<T>(platform::Inactive::Include);
   }
 
-  static bool IsShown(const Ref<SceneMember>& member) {
+  static bool IsShown(const platform::Ref<platform::SceneMember>& member) {
     return member->GetSceneObject()->IsActiveInHierarchy();
   }
 
@@ -56,7 +55,7 @@ class AppTest : protected Phone, public tests::EngineTest {
   /// Down in one frame and up in the next.
   void PressBackKey();
   /// Touches the button that the scene has bound to this method.
-  void Tap(const Ref<EngineObject>& target, std::string_view method);
+  void Tap(const platform::Ref<platform::EngineObject>& target, std::string_view method);
   /// Asks to sign out, and says yes.
   void TapSignOut();
 
@@ -66,7 +65,7 @@ class AppTest : protected Phone, public tests::EngineTest {
   /// The lines of the console, and those of the framework's log that have not been taken.
   std::vector<std::string> AllLines();
 
-  tests::LogCapture log{SLogType::Development};
+  tests::LogCapture log{ZAvedureve::SLogType::Development};
 };
 
 struct WithFakeService {

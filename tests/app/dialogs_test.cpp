@@ -6,8 +6,11 @@
 
 namespace Tavo::Vazodez {
 
+using platform::AudioClip;
+using platform::MakeAsset;
 using platform::Ref;
 using platform::Scenes;
+using platform::StereoSample;
 using platform::Transform;
 namespace {
 

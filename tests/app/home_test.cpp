@@ -12,6 +12,7 @@ using platform::Format;
 using platform::InvalidOperationError;
 using platform::OutOfRangeError;
 using platform::Ref;
+using platform::Sprite;
 using platform::Text;
 namespace {
 

@@ -10,6 +10,7 @@
 
 namespace Tavo::Vazodez {
 
+using platform::CameraPermission;
 using platform::Color;
 using platform::RectTransform;
 using platform::Ref;

@@ -17,7 +17,16 @@
 
 namespace Tavo::Vazodez {
 
+using platform::CurlHttpFacility;
+using platform::HttpFacility;
+using platform::HttpRequest;
+using platform::HttpResponse;
+using platform::HttpSettings;
+using platform::PictureDownload;
 using platform::Ref;
+using platform::ServiceScope;
+using platform::Task;
+using platform::ThreadPool;
 namespace {
 
 using testing::AnyOf, testing::Each, testing::HasSubstr, testing::Not, testing::SizeIs;

@@ -13,6 +13,7 @@ namespace Tavo::Vazodez {
 using platform::InvalidOperationError;
 using platform::Ref;
 using platform::Scenes;
+using platform::Sprite;
 using platform::Time;
 namespace {
 

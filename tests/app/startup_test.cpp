@@ -8,6 +8,10 @@ namespace Tavo::Vazodez {
 
 using platform::Ref;
 using platform::Scenes;
+using platform::Screen;
+using platform::WebViewEvent;
+using platform::WebViewMargins;
+using ZAvedureve::RadioItem;
 namespace {
 
 using testing::ContainsRegex, testing::Each, testing::ElementsAre, testing::HasSubstr,
