@@ -10,6 +10,8 @@
 
 namespace tests {
 
+using namespace ZAvedureve;
+using namespace ZAvedureve::TweenAction;
 using platform::Bounds;
 using platform::Color;
 using platform::Color32;
@@ -29,6 +31,8 @@ using platform::Vector2;
 using platform::Vector3;
 using platform::Vector4;
 using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 

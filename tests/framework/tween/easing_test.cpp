@@ -3,6 +3,8 @@
 
 namespace tests {
 
+using namespace ZAvedureve;
+using namespace ZAvedureve::TweenAction;
 using platform::Color;
 using platform::DestroyImmediate;
 using platform::Ref;

@@ -6,6 +6,8 @@
 
 namespace tests {
 
+using namespace ZAvedureve;
+using namespace ZAvedureve::TweenAction;
 using platform::Curve;
 using platform::Engine;
 using platform::Error;
@@ -16,6 +18,8 @@ using platform::ScriptComponent;
 using platform::Time;
 using platform::Transform;
 using platform::Vector3;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 

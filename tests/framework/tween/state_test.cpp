@@ -5,10 +5,14 @@
 
 namespace tests {
 
+using namespace ZAvedureve;
+using namespace ZAvedureve::TweenAction;
 using platform::Fiber;
 using platform::Format;
 using platform::ToText;
 using platform::Vector3;
+using testing::ElementsAre;
+using testing::HasSubstr;
 namespace {
 
 using TweenStateTest = TweenFixture;

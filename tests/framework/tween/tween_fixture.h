@@ -12,28 +12,24 @@
 
 namespace tests {
 
-using namespace ZAvedureve;
-using namespace ZAvedureve::TweenAction;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-
 class TweenFixture : public EngineTest {
  protected:
   /// A step's error goes no further than the log, where a test must have asked for it.
-  void TearDown() override { EXPECT_THAT(log.Take(), IsEmpty()); }
+  void TearDown() override { EXPECT_THAT(log.Take(), testing::IsEmpty()); }
 
   /// From 0 to 1, into `values`.
-  STweenState& Recorded(float duration) {
-    return STween::Play<ActionFloat>(0, 1, duration, [this](float at) { values.push_back(at); });
+  ZAvedureve::STweenState& Recorded(float duration) {
+    return ZAvedureve::STween::Play<ZAvedureve::TweenAction::ActionFloat>(
+        0, 1, duration, [this](float at) { values.push_back(at); });
   }
 
   /// A tween of a minute, which notes its name at each step.
-  STweenState& Named(const std::string& name) {
-    return STween::PlayBase<ActionDelayCall>(60).SetOnUpdate(Note(name));
+  ZAvedureve::STweenState& Named(const std::string& name) {
+    return ZAvedureve::STween::PlayBase<ZAvedureve::TweenAction::ActionDelayCall>(60).SetOnUpdate(
+        Note(name));
   }
 
-  TweenHandler Note(const std::string& note) {
+  ZAvedureve::TweenHandler Note(const std::string& note) {
     return [this, note] { notes += note; };
   }
 
