@@ -16,154 +16,168 @@ namespace ZAvedureve {
 
 namespace STweenColliderExtension {
 
-inline constexpr Changer<&platform::BoxCollider::center> _changeCenter;
-inline constexpr Changer<&platform::BoxCollider::size> _changeSize;
-inline constexpr Changer<&platform::SphereCollider::radius> _changeSphereColliderRadius;
-inline constexpr Changer<&platform::SphereCollider::center> _changeSphereColliderCenter;
-inline constexpr Changer<&platform::CapsuleCollider::radius> _changeCapsuleColliderRadius;
-inline constexpr Changer<&platform::CapsuleCollider::height> _changeCapsuleColliderHeight;
-inline constexpr Changer<&platform::CapsuleCollider::center> _changeCapsuleColliderCenter;
-inline constexpr Changer<&platform::WheelCollider::brakeTorque> _changeWheelColliderBrakeTorque;
-inline constexpr Changer<&platform::WheelCollider::forceAppPointDistance>
+inline constexpr shortcut::Changer<&platform::BoxCollider::center> _changeCenter;
+inline constexpr shortcut::Changer<&platform::BoxCollider::size> _changeSize;
+inline constexpr shortcut::Changer<&platform::SphereCollider::radius> _changeSphereColliderRadius;
+inline constexpr shortcut::Changer<&platform::SphereCollider::center> _changeSphereColliderCenter;
+inline constexpr shortcut::Changer<&platform::CapsuleCollider::radius> _changeCapsuleColliderRadius;
+inline constexpr shortcut::Changer<&platform::CapsuleCollider::height> _changeCapsuleColliderHeight;
+inline constexpr shortcut::Changer<&platform::CapsuleCollider::center> _changeCapsuleColliderCenter;
+inline constexpr shortcut::Changer<&platform::WheelCollider::brakeTorque>
+    _changeWheelColliderBrakeTorque;
+inline constexpr shortcut::Changer<&platform::WheelCollider::forceAppPointDistance>
     _changeWheelColliderForceAppPointDistance;
-inline constexpr Changer<&platform::WheelCollider::mass> _changeWheelColliderMass;
-inline constexpr Changer<&platform::WheelCollider::motorTorque> _changeWheelColliderMotorTorque;
-inline constexpr Changer<&platform::WheelCollider::radius> _changeWheelColliderRadius;
-inline constexpr Changer<&platform::WheelCollider::steerAngle> _changeWheelColliderSteerAngle;
-inline constexpr Changer<&platform::WheelCollider::suspensionDistance>
+inline constexpr shortcut::Changer<&platform::WheelCollider::mass> _changeWheelColliderMass;
+inline constexpr shortcut::Changer<&platform::WheelCollider::motorTorque>
+    _changeWheelColliderMotorTorque;
+inline constexpr shortcut::Changer<&platform::WheelCollider::radius> _changeWheelColliderRadius;
+inline constexpr shortcut::Changer<&platform::WheelCollider::steerAngle>
+    _changeWheelColliderSteerAngle;
+inline constexpr shortcut::Changer<&platform::WheelCollider::suspensionDistance>
     _changeWheelColliderSuspensionDistance;
-inline constexpr Changer<&platform::WheelCollider::wheelDampingRate>
+inline constexpr shortcut::Changer<&platform::WheelCollider::wheelDampingRate>
     _changeWheelColliderWheelDampingRate;
-inline constexpr Changer<&platform::WheelCollider::center> _changeWheelColliderCenter;
+inline constexpr shortcut::Changer<&platform::WheelCollider::center> _changeWheelColliderCenter;
 
-inline constexpr Overloads<Changes<_changeCenter>, Changes<_changeSphereColliderCenter>,
-                           Changes<_changeCapsuleColliderCenter>,
-                           Changes<_changeWheelColliderCenter>>
+inline constexpr shortcut::Overloads<
+    shortcut::Changes<_changeCenter>, shortcut::Changes<_changeSphereColliderCenter>,
+    shortcut::Changes<_changeCapsuleColliderCenter>, shortcut::Changes<_changeWheelColliderCenter>>
     twnCenter;
-inline constexpr Overloads<Changes<_changeSphereColliderRadius>,
-                           Changes<_changeCapsuleColliderRadius>,
-                           Changes<_changeWheelColliderRadius>>
+inline constexpr shortcut::Overloads<shortcut::Changes<_changeSphereColliderRadius>,
+                                     shortcut::Changes<_changeCapsuleColliderRadius>,
+                                     shortcut::Changes<_changeWheelColliderRadius>>
     twnRadius;
-inline constexpr Changes<_changeSize> twnSize;
-inline constexpr Changes<_changeCapsuleColliderHeight> twnHeight;
-inline constexpr Changes<_changeWheelColliderBrakeTorque> twnBrakeTorque;
-inline constexpr Changes<_changeWheelColliderForceAppPointDistance> twnForceAppPointDistance;
-inline constexpr Changes<_changeWheelColliderMass> twnMass;
-inline constexpr Changes<_changeWheelColliderMotorTorque> twnMotorTorque;
-inline constexpr Changes<_changeWheelColliderSteerAngle> twnSteerAngle;
-inline constexpr Changes<_changeWheelColliderSuspensionDistance> twnSuspensionDistance;
-inline constexpr Changes<_changeWheelColliderWheelDampingRate> twnWheelDampingRate;
+inline constexpr shortcut::Changes<_changeSize> twnSize;
+inline constexpr shortcut::Changes<_changeCapsuleColliderHeight> twnHeight;
+inline constexpr shortcut::Changes<_changeWheelColliderBrakeTorque> twnBrakeTorque;
+inline constexpr shortcut::Changes<_changeWheelColliderForceAppPointDistance>
+    twnForceAppPointDistance;
+inline constexpr shortcut::Changes<_changeWheelColliderMass> twnMass;
+inline constexpr shortcut::Changes<_changeWheelColliderMotorTorque> twnMotorTorque;
+inline constexpr shortcut::Changes<_changeWheelColliderSteerAngle> twnSteerAngle;
+inline constexpr shortcut::Changes<_changeWheelColliderSuspensionDistance> twnSuspensionDistance;
+inline constexpr shortcut::Changes<_changeWheelColliderWheelDampingRate> twnWheelDampingRate;
 
 }  // namespace STweenColliderExtension
 
 namespace STweenRigidbodyExtension {
 
-inline constexpr Changer<&platform::Rigidbody::angularDrag> _changeRigidbodyAngularDrag;
-inline constexpr Changer<&platform::Rigidbody::drag> _changeRigidbodyDrag;
-inline constexpr Changer<&platform::Rigidbody::mass> _changeRigidbodyMass;
-inline constexpr Changer<&platform::Rigidbody::maxAngularVelocity>
+inline constexpr shortcut::Changer<&platform::Rigidbody::angularDrag> _changeRigidbodyAngularDrag;
+inline constexpr shortcut::Changer<&platform::Rigidbody::drag> _changeRigidbodyDrag;
+inline constexpr shortcut::Changer<&platform::Rigidbody::mass> _changeRigidbodyMass;
+inline constexpr shortcut::Changer<&platform::Rigidbody::maxAngularVelocity>
     _changeRigidbodyMaxAngularVelocity;
-inline constexpr Changer<&platform::Rigidbody::maxDepenetrationVelocity>
+inline constexpr shortcut::Changer<&platform::Rigidbody::maxDepenetrationVelocity>
     _changeRigidbodyMaxDepenetrationVelocity;
-inline constexpr Changer<&platform::Rigidbody::sleepThreshold> _changeRigidbodySleepThreshold;
-inline constexpr Changer<&platform::Rigidbody::solverIterationCount>
+inline constexpr shortcut::Changer<&platform::Rigidbody::sleepThreshold>
+    _changeRigidbodySleepThreshold;
+inline constexpr shortcut::Changer<&platform::Rigidbody::solverIterationCount>
     _changeRigidbodySolverIterationCount;
-inline constexpr Changer<&platform::Rigidbody::angularVelocity> _changeRigidbodyAngularVelocity;
-inline constexpr Changer<&platform::Rigidbody::centerOfMass> _changeRigidbodyCenterOfMass;
-inline constexpr Changer<&platform::Rigidbody::inertiaTensor> _changeRigidbodyInertiaTensor;
-inline constexpr Changer<&platform::Rigidbody::position> _changeRigidbodyPosition;
-inline constexpr Changer<&platform::Rigidbody::velocity> _changeRigidbodyVelocity;
-inline constexpr Changer<&platform::Rigidbody::inertiaTensorRotation>
+inline constexpr shortcut::Changer<&platform::Rigidbody::angularVelocity>
+    _changeRigidbodyAngularVelocity;
+inline constexpr shortcut::Changer<&platform::Rigidbody::centerOfMass> _changeRigidbodyCenterOfMass;
+inline constexpr shortcut::Changer<&platform::Rigidbody::inertiaTensor>
+    _changeRigidbodyInertiaTensor;
+inline constexpr shortcut::Changer<&platform::Rigidbody::position> _changeRigidbodyPosition;
+inline constexpr shortcut::Changer<&platform::Rigidbody::velocity> _changeRigidbodyVelocity;
+inline constexpr shortcut::Changer<&platform::Rigidbody::inertiaTensorRotation>
     _changeRigidbodyInertiaTensorRotation;
-inline constexpr Changer<&platform::Rigidbody::rotation> _changeRigidbodyRotation;
+inline constexpr shortcut::Changer<&platform::Rigidbody::rotation> _changeRigidbodyRotation;
 
-inline constexpr Changes<_changeRigidbodyAngularDrag> twnAngularDrag;
-inline constexpr Changes<_changeRigidbodyDrag> twnDrag;
-inline constexpr Changes<_changeRigidbodyMass> twnMass;
-inline constexpr Changes<_changeRigidbodyMaxAngularVelocity> twnMaxAngularVelocity;
-inline constexpr Changes<_changeRigidbodyMaxDepenetrationVelocity> twnMaxDepenetrationVelocity;
-inline constexpr Changes<_changeRigidbodySleepThreshold> twnSleepThreshold;
-inline constexpr Changes<_changeRigidbodySolverIterationCount> twnSolverIterationCount;
-inline constexpr Changes<_changeRigidbodyAngularVelocity> twnAngularVelocity;
-inline constexpr Changes<_changeRigidbodyCenterOfMass> twnCenterOfMass;
-inline constexpr Changes<_changeRigidbodyInertiaTensor> twnInertiaTensor;
-inline constexpr Changes<_changeRigidbodyPosition> twnPosition;
-inline constexpr Changes<_changeRigidbodyVelocity> twnVelocity;
-inline constexpr Changes<_changeRigidbodyInertiaTensorRotation> twnInertiaTensorRotation;
-inline constexpr Changes<_changeRigidbodyRotation> twnRotation;
+inline constexpr shortcut::Changes<_changeRigidbodyAngularDrag> twnAngularDrag;
+inline constexpr shortcut::Changes<_changeRigidbodyDrag> twnDrag;
+inline constexpr shortcut::Changes<_changeRigidbodyMass> twnMass;
+inline constexpr shortcut::Changes<_changeRigidbodyMaxAngularVelocity> twnMaxAngularVelocity;
+inline constexpr shortcut::Changes<_changeRigidbodyMaxDepenetrationVelocity>
+    twnMaxDepenetrationVelocity;
+inline constexpr shortcut::Changes<_changeRigidbodySleepThreshold> twnSleepThreshold;
+inline constexpr shortcut::Changes<_changeRigidbodySolverIterationCount> twnSolverIterationCount;
+inline constexpr shortcut::Changes<_changeRigidbodyAngularVelocity> twnAngularVelocity;
+inline constexpr shortcut::Changes<_changeRigidbodyCenterOfMass> twnCenterOfMass;
+inline constexpr shortcut::Changes<_changeRigidbodyInertiaTensor> twnInertiaTensor;
+inline constexpr shortcut::Changes<_changeRigidbodyPosition> twnPosition;
+inline constexpr shortcut::Changes<_changeRigidbodyVelocity> twnVelocity;
+inline constexpr shortcut::Changes<_changeRigidbodyInertiaTensorRotation> twnInertiaTensorRotation;
+inline constexpr shortcut::Changes<_changeRigidbodyRotation> twnRotation;
 
 }  // namespace STweenRigidbodyExtension
 
 namespace STweenAudioSourceExtension {
 
-inline constexpr Changer<&platform::AudioSource::dopplerLevel> _changeAudioSourceDopplerLevel;
-inline constexpr Changer<&platform::AudioSource::maxDistance> _changeAudioSourceMaxDistance;
-inline constexpr Changer<&platform::AudioSource::minDistance> _changeAudioSourceMinDistance;
-inline constexpr Changer<&platform::AudioSource::panStereo> _changeAudioSourcePanStereo;
-inline constexpr Changer<&platform::AudioSource::pitch> _changeAudioSourcePitch;
-inline constexpr Changer<&platform::AudioSource::reverbZoneMix> _changeAudioSourceReverbZoneMix;
-inline constexpr Changer<&platform::AudioSource::spatialBlend> _changeAudioSourceSpatialBlend;
-inline constexpr Changer<&platform::AudioSource::spread> _changeAudioSourceSpread;
-inline constexpr Changer<&platform::AudioSource::time> _changeAudioSourceTime;
-inline constexpr Changer<&platform::AudioSource::volume> _changeAudioSourceVolume;
-inline constexpr Changer<&platform::AudioSource::priority> _changeAudioSourcePriority;
-inline constexpr Changer<&platform::AudioSource::timeSamples> _changeAudioSourceTimeSamples;
+inline constexpr shortcut::Changer<&platform::AudioSource::dopplerLevel>
+    _changeAudioSourceDopplerLevel;
+inline constexpr shortcut::Changer<&platform::AudioSource::maxDistance>
+    _changeAudioSourceMaxDistance;
+inline constexpr shortcut::Changer<&platform::AudioSource::minDistance>
+    _changeAudioSourceMinDistance;
+inline constexpr shortcut::Changer<&platform::AudioSource::panStereo> _changeAudioSourcePanStereo;
+inline constexpr shortcut::Changer<&platform::AudioSource::pitch> _changeAudioSourcePitch;
+inline constexpr shortcut::Changer<&platform::AudioSource::reverbZoneMix>
+    _changeAudioSourceReverbZoneMix;
+inline constexpr shortcut::Changer<&platform::AudioSource::spatialBlend>
+    _changeAudioSourceSpatialBlend;
+inline constexpr shortcut::Changer<&platform::AudioSource::spread> _changeAudioSourceSpread;
+inline constexpr shortcut::Changer<&platform::AudioSource::time> _changeAudioSourceTime;
+inline constexpr shortcut::Changer<&platform::AudioSource::volume> _changeAudioSourceVolume;
+inline constexpr shortcut::Changer<&platform::AudioSource::priority> _changeAudioSourcePriority;
+inline constexpr shortcut::Changer<&platform::AudioSource::timeSamples>
+    _changeAudioSourceTimeSamples;
 
-inline constexpr Changes<_changeAudioSourceDopplerLevel> twnDopplerLevel;
-inline constexpr Changes<_changeAudioSourceMaxDistance> twnMaxDistance;
-inline constexpr Changes<_changeAudioSourceMinDistance> twnMinDistance;
-inline constexpr Changes<_changeAudioSourcePanStereo> twnPanStereo;
-inline constexpr Changes<_changeAudioSourcePitch> twnPitch;
-inline constexpr Changes<_changeAudioSourceReverbZoneMix> twnReverbZoneMix;
-inline constexpr Changes<_changeAudioSourceSpatialBlend> twnSpatialBlend;
-inline constexpr Changes<_changeAudioSourceSpread> twnSpread;
-inline constexpr Changes<_changeAudioSourceTime> twnTime;
-inline constexpr Changes<_changeAudioSourceVolume> twnVolume;
-inline constexpr Changes<_changeAudioSourcePriority> twnPriority;
-inline constexpr Changes<_changeAudioSourceTimeSamples> twnTimeSamples;
+inline constexpr shortcut::Changes<_changeAudioSourceDopplerLevel> twnDopplerLevel;
+inline constexpr shortcut::Changes<_changeAudioSourceMaxDistance> twnMaxDistance;
+inline constexpr shortcut::Changes<_changeAudioSourceMinDistance> twnMinDistance;
+inline constexpr shortcut::Changes<_changeAudioSourcePanStereo> twnPanStereo;
+inline constexpr shortcut::Changes<_changeAudioSourcePitch> twnPitch;
+inline constexpr shortcut::Changes<_changeAudioSourceReverbZoneMix> twnReverbZoneMix;
+inline constexpr shortcut::Changes<_changeAudioSourceSpatialBlend> twnSpatialBlend;
+inline constexpr shortcut::Changes<_changeAudioSourceSpread> twnSpread;
+inline constexpr shortcut::Changes<_changeAudioSourceTime> twnTime;
+inline constexpr shortcut::Changes<_changeAudioSourceVolume> twnVolume;
+inline constexpr shortcut::Changes<_changeAudioSourcePriority> twnPriority;
+inline constexpr shortcut::Changes<_changeAudioSourceTimeSamples> twnTimeSamples;
 
 }  // namespace STweenAudioSourceExtension
 
 namespace STweenLightExtension {
 
-inline constexpr Changer<&platform::Light::intensity> _changeLightIntensity;
-inline constexpr PropertyChanger<
+inline constexpr shortcut::Changer<&platform::Light::intensity> _changeLightIntensity;
+inline constexpr shortcut::PropertyChanger<
     TweenPropertyField<TweenProperty<&platform::Light::color>, &platform::Color::a>>
     _changeColorAlpha;
-inline constexpr Changer<&platform::Light::color> _changeColor;
-inline constexpr Changer<&platform::Light::shadowStrength> _changeShadowStrength;
+inline constexpr shortcut::Changer<&platform::Light::color> _changeColor;
+inline constexpr shortcut::Changer<&platform::Light::shadowStrength> _changeShadowStrength;
 
-inline constexpr Changes<_changeLightIntensity> twnIntensity;
+inline constexpr shortcut::Changes<_changeLightIntensity> twnIntensity;
 /// Keeps red, green and blue.
-inline constexpr Changes<_changeColorAlpha> twnColorAlpha;
-inline constexpr Changes<_changeColor> twnColor;
-inline constexpr Changes<_changeShadowStrength> twnShadowStrength;
+inline constexpr shortcut::Changes<_changeColorAlpha> twnColorAlpha;
+inline constexpr shortcut::Changes<_changeColor> twnColor;
+inline constexpr shortcut::Changes<_changeShadowStrength> twnShadowStrength;
 
 }  // namespace STweenLightExtension
 
 namespace STweenCameraExtension {
 
-inline constexpr Changer<&platform::Camera::fieldOfView> _changeFieldOfView;
+inline constexpr shortcut::Changer<&platform::Camera::fieldOfView> _changeFieldOfView;
 
-inline constexpr Changes<_changeFieldOfView> twnFieldOfView;
+inline constexpr shortcut::Changes<_changeFieldOfView> twnFieldOfView;
 
 }  // namespace STweenCameraExtension
 
 namespace STweenTextMeshExtension {
 
-inline constexpr Changer<&platform::TextMesh::characterSize> _changeCharacterSize;
-inline constexpr Changer<&platform::TextMesh::lineSpacing> _changeLineSpacing;
-inline constexpr Changer<&platform::TextMesh::offsetZ> _changeOffsetZ;
-inline constexpr Changer<&platform::TextMesh::tabSize> _changeTabSize;
-inline constexpr Changer<&platform::TextMesh::fontSize> _changeFontSize;
-inline constexpr Changer<&platform::TextMesh::color> _changeColor;
+inline constexpr shortcut::Changer<&platform::TextMesh::characterSize> _changeCharacterSize;
+inline constexpr shortcut::Changer<&platform::TextMesh::lineSpacing> _changeLineSpacing;
+inline constexpr shortcut::Changer<&platform::TextMesh::offsetZ> _changeOffsetZ;
+inline constexpr shortcut::Changer<&platform::TextMesh::tabSize> _changeTabSize;
+inline constexpr shortcut::Changer<&platform::TextMesh::fontSize> _changeFontSize;
+inline constexpr shortcut::Changer<&platform::TextMesh::color> _changeColor;
 
-inline constexpr Changes<_changeCharacterSize> twnCharacterSize;
-inline constexpr Changes<_changeLineSpacing> twnLineSpacing;
-inline constexpr Changes<_changeOffsetZ> twnOffsetZ;
-inline constexpr Changes<_changeTabSize> twnTabSize;
-inline constexpr Changes<_changeFontSize> twnFontSize;
-inline constexpr Changes<_changeColor> twnColor;
+inline constexpr shortcut::Changes<_changeCharacterSize> twnCharacterSize;
+inline constexpr shortcut::Changes<_changeLineSpacing> twnLineSpacing;
+inline constexpr shortcut::Changes<_changeOffsetZ> twnOffsetZ;
+inline constexpr shortcut::Changes<_changeTabSize> twnTabSize;
+inline constexpr shortcut::Changes<_changeFontSize> twnFontSize;
+inline constexpr shortcut::Changes<_changeColor> twnColor;
 
 }  // namespace STweenTextMeshExtension
 

@@ -106,6 +106,4 @@ struct Changes {
 
 }  // namespace shortcut
 
-using shortcut::Changer, shortcut::Changes, shortcut::Overloads, shortcut::PropertyChanger;
-
 }  // namespace ZAvedureve

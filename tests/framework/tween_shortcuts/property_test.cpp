@@ -43,6 +43,7 @@ using platform::WheelCollider;
 namespace {
 
 using namespace ZAvedureve;
+using ZAvedureve::shortcut::Changes;
 
 /// Two values of each type that no component's limits refuse.
 const std::tuple kSamples{
