@@ -30,32 +30,6 @@ namespace TweenAction {
 
 class BaseTweenAction;
 
-/// What a step in the middle of a leg does in place of going through the tween's state: the
-/// function that eases the leg's progress and hands the value on, made for one easing, with what it
-/// needs of the action.
-struct PlainWrite {
-  using Function = void (*)(const PlainWrite& write, float progress);
-
-  /// Null when the step must go through the state.
-  Function function = nullptr;
-  BaseTweenAction* action = nullptr;
-  /// What the function writes from `from` and `difference` itself, as a transform's move does, so
-  /// that a pass need not read the action first. Null when it calls the action's Update, which may
-  /// run user code, so that the step is guarded as one through the state is.
-  Transform* target = nullptr;
-  Vector3 from, difference;
-};
-
-/// One function for each easing, in its order, made by `Steps::Step<Kind>`, so that a step calls
-/// one function and no curve.
-template <class Steps, std::size_t... Index>
-constexpr auto PlainFunctions(std::index_sequence<Index...> /*easings*/) {
-  return std::array{&Steps::template Step<static_cast<SEasingType>(Index)>...};
-}
-template <class Steps>
-inline constexpr auto kPlainFunctions =
-    PlainFunctions<Steps>(std::make_index_sequence<NamesOf(SEasingType()).size()>());
-
 /// Names a class of actions, and makes one in the place that its pool chose.
 struct ActionClass {
   const std::type_info& type;
@@ -85,9 +59,6 @@ class BaseTweenAction {
   /// Lets go of the target, and of whatever else an idle action would keep alive.
   virtual void Reset() {}
   virtual void SetArgument(const std::any& /*argument*/) {}
-  /// What a step with this easing may do in place of going through the state, until the action is
-  /// changed: by default, call Update with the eased progress.
-  virtual PlainWrite Plain(SEasingType ease);
 
   STweenState* _state = nullptr;
   /// Null unless a pool made it.
@@ -95,10 +66,6 @@ class BaseTweenAction {
 
  protected:
   BaseTweenAction() = default;
-
-  /// After a change to what its steps write: the next step of the tween that it drives, if that is
-  /// running, goes through the tween's state.
-  void CancelPlainSteps() const;
 };
 
 template <class T>
@@ -113,12 +80,10 @@ class VariableAction : public BaseTweenAction {
   virtual void SetFrom(const Variable& value) {
     from = value;
     CalcDifference();
-    this->CancelPlainSteps();
   }
   virtual void SetTo(const Variable& value) {
     to = value;
     CalcDifference();
-    this->CancelPlainSteps();
   }
   virtual void CalcDifference() {
     if constexpr (Extrapolated<Variable>) diff = Difference<Variable>(to) - from;
@@ -166,10 +131,7 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
   }
   void Reset() override { SetComponent(nullptr); }
 
-  void SetComponent(Subject target) {
-    _target = std::move(target);
-    this->CancelPlainSteps();
-  }
+  void SetComponent(Subject target) { _target = std::move(target); }
 
   Subject _target;
 
@@ -205,6 +167,5 @@ class IUpdateVariableAlways {
 }  // namespace TweenAction
 
 using TweenAction::BaseTweenAction;
-using TweenAction::PlainWrite;
 
 }  // namespace ZAvedureve

@@ -32,36 +32,9 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
     Property::Set(this->LiveTarget(), this->_current);
   }
 
-  /// A class that overrides Update must override this too.
-  PlainWrite Plain(SEasingType ease) override {
-    if constexpr (kWritesPlainly) {
-      Owner* const owner = this->_target.Get();
-      // A target that is gone: the step through the state raises the error.
-      if (!owner) return {};
-      return {kPlainFunctions<Writes>[SEasing::IndexOf(ease)], this, owner, this->from, this->diff};
-    } else {
-      return BaseTweenAction::Plain(ease);
-    }
-  }
-
  protected:
   /// Moves `_current` to the value for the ratio.
   void Advance(float ratio) { this->_current = this->ValueAt(ratio); }
-
- private:
-  /// A transform runs no user code when it is moved.
-  static constexpr bool kWritesPlainly = std::same_as<Owner, platform::Transform> &&
-                                         std::same_as<typename Property::Value, platform::Vector3>;
-
-  /// Write the value themselves, with the easing's curve inlined.
-  struct Writes {
-    template <SEasingType Kind>
-    static void Step(const PlainWrite& write, float progress) {
-      auto& action = *static_cast<PropertyAction*>(write.action);
-      action._current = Extrapolate(write.from, write.difference, SEasing::Ease<Kind>(progress));
-      Property::Set(*write.target, action._current);
-    }
-  };
 };
 
 /// Drives one float of a vector or colour, and writes the others back as it first read them.

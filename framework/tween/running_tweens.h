@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -10,23 +9,10 @@
 namespace ZAvedureve {
 
 /// The running tweens in the order of their start, which callbacks may change under any number of
-/// walks. Beside the list, an array holds them in the same order with what a plain step reads, so
-/// that a pass reads it front to back however the states and actions lie in memory.
+/// walks. Beside the list, an array holds them in the same order, so that a walk reads their
+/// addresses front to back and can fetch the next ones before it needs them.
 class RunningTweens {
  public:
-  /// A running tween, or a gap where one has stopped since the last walk began.
-  struct Entry {
-    STweenState* state = nullptr;
-    /// While `write` has a function, the tween can be stepped from the entry alone: its leg runs
-    /// from `start` for `duration` seconds, as long as the engine's count of disturbances stands at
-    /// `disturbances`. A step through the state fills it again, and so does a pass that finds the
-    /// count moved on.
-    float start = 0, duration = 0;
-    bool late = false, unscaled = false;
-    std::uint64_t disturbances = 0;
-    PlainWrite write;
-  };
-
   /// Visits once each tween that is still running at its turn. That includes those started on the
   /// way, unless the walk was at its last tween by then.
   class Walk {
@@ -39,28 +25,29 @@ class RunningTweens {
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    /// Null at the end. It lasts until a tween is added.
-    Entry* Next() {
-      return Next([](Entry& /*entry*/) { return false; });
-    }
-
-    /// The same, but each tween on the way goes to `quick` first, which steps it or refuses it,
-    /// and the first that it refuses is the one given. `quick` runs no user code, which might
-    /// change the running tweens, so the walk need not allow for that in between.
-    template <class Quick>
-    Entry* Next(Quick quick) {
-      if (atLast_) return nullptr;
-      const std::span<Entry> entries = tweens_.entries_;
-      while (place_ < entries.size() && (!entries[place_].state || quick(entries[place_]))) {
-        ++place_;
-      }
-      if (place_ == entries.size()) return nullptr;
-      Entry* const current = &entries[place_++];
-      atLast_ = !SkipGaps(entries, place_);
+    /// Null at the end.
+    STweenState* Next() {
+      const std::span<STweenState* const> states = tweens_.states_;
+      if (atLast_ || !SkipGaps(states, place_)) return nullptr;
+      STweenState* const current = states[place_++];
+      atLast_ = !SkipGaps(states, place_);
+      FetchAhead(states);
       return current;
     }
 
    private:
+    /// A tween's state is fetched this many places ahead, and its action half as many.
+    static constexpr std::size_t kLead = 8;
+
+    void FetchAhead(std::span<STweenState* const> states) const {
+      if (place_ + kLead < states.size()) __builtin_prefetch(states[place_ + kLead]);
+      if (place_ + kLead / 2 < states.size()) {
+        if (const STweenState* const soon = states[place_ + kLead / 2]) {
+          __builtin_prefetch(soon->_action);
+        }
+      }
+    }
+
     RunningTweens& tweens_;
     /// Where the next one is looked for.
     std::size_t place_ = 0;
@@ -69,41 +56,39 @@ class RunningTweens {
 
   const ObjectLinkedList<STweenState>& List() const { return list_; }
 
-  /// The entry of a running tween.
-  Entry& EntryOf(const STweenState& state) { return entries_[state.runningPlace_]; }
-
   void Add(STweenState& state) {
     list_.Add(state);
     // Gaps are closed only between walks, which count places.
-    if (entries_.size() == entries_.capacity() && walks_ == 0) CloseGaps();
-    state.runningPlace_ = entries_.size();
-    entries_.push_back({&state});
+    if (states_.size() == states_.capacity() && walks_ == 0) CloseGaps();
+    state.runningPlace_ = states_.size();
+    states_.push_back(&state);
   }
 
   void Remove(STweenState& state) {
     if (!list_.Remove(state)) return;
-    entries_[state.runningPlace_] = {};
+    states_[state.runningPlace_] = nullptr;
     hasGaps_ = true;
   }
 
  private:
   /// Moves `place` to the next tween from there; false when there is none.
-  static bool SkipGaps(std::span<const Entry> entries, std::size_t& place) {
-    while (place < entries.size() && !entries[place].state) ++place;
-    return place < entries.size();
+  static bool SkipGaps(std::span<STweenState* const> states, std::size_t& place) {
+    while (place < states.size() && !states[place]) ++place;
+    return place < states.size();
   }
 
   void CloseGaps() {
     if (!hasGaps_) return;
-    std::erase_if(entries_, [](const Entry& entry) { return !entry.state; });
-    for (std::size_t place = 0; place < entries_.size(); ++place) {
-      entries_[place].state->runningPlace_ = place;
+    std::erase(states_, nullptr);
+    for (std::size_t place = 0; place < states_.size(); ++place) {
+      states_[place]->runningPlace_ = place;
     }
     hasGaps_ = false;
   }
 
   ObjectLinkedList<STweenState> list_;
-  std::vector<Entry> entries_;
+  /// With a null where a tween has stopped since the last walk began.
+  std::vector<STweenState*> states_;
   bool hasGaps_ = false;
   /// How many are under way, one inside another.
   int walks_ = 0;

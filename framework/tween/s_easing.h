@@ -179,12 +179,6 @@ class SEasing {
     const auto index = static_cast<std::uint32_t>(type);
     return index < curves::kAll.size() ? index : 0;
   }
-
-  /// The same curve, known to the compiler, so that code made for one kind has it inlined.
-  template <SEasingType Type>
-  static float Ease(float ratio) {
-    return curves::kAll[IndexOf(Type)](ratio);
-  }
 };
 
 }  // namespace ZAvedureve

@@ -30,12 +30,9 @@ struct STweenState::Extras {
       return state;
     }
 
-    /// False as soon as a handler has stopped the tween.
-    bool Raise(const STweenState& state) {
-      const std::uint32_t playId = state._playId;
+    void Raise() {
       plain.Raise();
-      if (state._playId == playId) withArgument.Raise(argument);
-      return state._playId == playId;
+      withArgument.Raise(argument);
     }
 
     TweenEvent<void()> plain;
@@ -70,9 +67,11 @@ STweenState& STweenState::DontRelease(STweenReleasable kept) {
   return Store(releasable_, static_cast<STweenReleasable>(released));
 }
 
+void LatePassFlag::ExpectLateTweens() { TweenEngine::Current().ExpectLateTweens(); }
+
 STweenState& STweenState::UseLateUpdate() {
-  TweenEngine::Current().ExpectLateTweens();
-  return StoreStepOption(_lateUpdate, true);
+  _lateUpdate = true;
+  return *this;
 }
 
 STweenState& STweenState::Loop(SLoopType type, int count) {
@@ -81,12 +80,10 @@ STweenState& STweenState::Loop(SLoopType type, int count) {
 }
 
 STweenState& STweenState::Check(Ref<SceneObject> object) {
-  StoreStepOption(hasCheck_, true);
   return Store(_checkSceneObject, std::move(object));
 }
 
 STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
-  StoreStepOption(hasCheck_, true);
   return Store(_checkBehaviour, std::move(behaviour));
 }
 
@@ -96,7 +93,7 @@ STweenState& STweenState::Ease(std::optional<Curve> curve) {
 }
 
 STweenState& STweenState::Ease(EaseFunction function) {
-  StoreStepOption(hasEaseFunction_, static_cast<bool>(function));
+  hasEaseFunction_ = static_cast<bool>(function);
   return Store(extras_->ease, std::move(function));
 }
 
@@ -104,7 +101,6 @@ float STweenState::EvaluateEaseFunction(float ratio) const { return extras_->eas
 
 STweenState::Extras& STweenState::ExtrasForUpdates() {
   hearsUpdates_ = true;
-  listenings.fetch_add(1, std::memory_order_release);
   return *extras_;
 }
 
@@ -173,7 +169,7 @@ STweenState& STweenState::Set(TweenOptions options) {
 
 STweenState& STweenState::SetAction(BaseTweenAction& action) {
   action._state = this;
-  return StoreStepOption(_action, &action);
+  return Store(_action, &action);
 }
 
 STweenState& STweenState::SetActionUpdateVariableAlways(bool enable) {
@@ -257,7 +253,6 @@ void STweenState::DropReferences() {
   hasEaseFunction_ = false;
   _checkBehaviour = nullptr;
   _checkSceneObject = nullptr;
-  hasCheck_ = false;
   hearsUpdates_.store(false, std::memory_order_relaxed);
 }
 
@@ -269,32 +264,33 @@ void STweenState::ClearRunable() {
 void STweenState::Rewind() {
   initialized_ = started_ = completed_ = paused_ = false;
   forward_ = true;
-  CancelPlainSteps();
-}
-
-void STweenState::CancelPlainSteps() const {
-  if (parent()) TweenEngine::Current().CancelPlainSteps(*this);
 }
 
 void STweenState::ExecuteOnStart() {
+  const TweenEngine::Processing processing(*this);
   started_ = true;
-  if (extras_->start.Raise(*this)) extras_->Tell(&ITweenStart::OnTweenStart, *this);
+  extras_->start.Raise();
+  extras_->Tell(&ITweenStart::OnTweenStart, *this);
 }
 
 bool STweenState::ExecuteOnUpdate() {
   using Answer = TweenEvent<bool()>::Answer;
-  if (!extras_->update.Raise(*this)) return true;
+  const TweenEngine::Processing processing(*this);
+  extras_->update.Raise();
   const Answer answer = extras_->goesOn.Raise();
   if (answer == Answer::None) extras_->Tell(&ITweenUpdate::OnTweenUpdate, *this);
   return answer != Answer::No;
 }
 
 void STweenState::ExecuteOnComplete() {
+  const TweenEngine::Processing processing(*this);
   completed_ = true;
-  if (extras_->complete.Raise(*this)) extras_->Tell(&ITweenComplete::OnTweenComplete, *this);
+  extras_->complete.Raise();
+  extras_->Tell(&ITweenComplete::OnTweenComplete, *this);
 }
 
 void STweenState::ExecuteOnCancel() {
+  const TweenEngine::Processing processing(*this);
   completed_ = true;
   extras_->cancel.Raise();
   if (extras_->Tell(&ITweenCancel::OnTweenCancel, *this)) return;

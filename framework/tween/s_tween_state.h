@@ -27,6 +27,23 @@ using platform::NullReferenceError;
 using platform::Ref;
 using platform::SceneObject;
 
+/// Reads as the bool that it holds. Setting it tells the engine that its late pass has a tween to
+/// step, which that pass does not look for until then.
+class LatePassFlag {
+ public:
+  LatePassFlag& operator=(bool late) {
+    late_ = late;
+    if (late) ExpectLateTweens();
+    return *this;
+  }
+  operator bool() const { return late_; }
+
+ private:
+  static void ExpectLateTweens();
+
+  bool late_ = false;
+};
+
 /// One tween. The engine owns every state and reuses it once its tween has ended: configure it
 /// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
 /// only.
@@ -47,10 +64,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
   STweenState& UseLateUpdate();
   bool UsesLateUpdate() const { return _lateUpdate; }
-  STweenState& UseUnscaledTime() { return StoreStepOption(_unscaledTime, true); }
+  STweenState& UseUnscaledTime() { return Store(_unscaledTime, true); }
   /// Writes the start value at the first step, before the start callbacks.
   STweenState& BeginApplying() { return Store(_beginApply, true); }
-  STweenState& Duration(float seconds) { return StoreStepOption(_duration, seconds); }
+  STweenState& Duration(float seconds) { return Store(_duration, seconds); }
   /// Counts from the first step. Meanwhile the action gets the eased value of 0.
   STweenState& Delay(float seconds) { return Store(_delay, seconds); }
 
@@ -66,14 +83,14 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   bool EnableSceneObject() const { return _checkSceneObject->IsActiveInHierarchy(); }
   bool EnableBehaviour() const { return _checkBehaviour->IsEnabled(); }
 
-  STweenState& Ease(SEasingType type) { return StoreStepOption(_easeType, type); }
+  STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
   STweenState& Ease(std::optional<Curve> curve);
   /// Wins over the kind and the curve.
   STweenState& Ease(EaseFunction function);
   /// Back legs play 1 - ease(t) in place of ease(1 - t).
   STweenState& EaseReverse() { return Store(_easeReverse, true); }
   /// Raises the eased value to this power, unless that is 0.
-  STweenState& EasePow(float power) { return StoreStepOption(_easePow, power); }
+  STweenState& EasePow(float power) { return Store(_easePow, power); }
 
   // Each replaces all the handlers of its event. An empty argument stands for the STweenState*.
   STweenState& SetOnStart(TweenHandler handler) {
@@ -141,7 +158,8 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   /// Ends when the tween that is playing at its first advance has ended.
   Fiber Wait();
 
-  // What the engine calls. A tween that one of its handlers stops tells no further ones.
+  // What the engine calls. Every handler of a moment runs, also after one of them has stopped the
+  // tween; meanwhile the state does not go back to its pool.
   void Prepare(float time);
   void AddPlayId() { ++_playId; }
   /// Back to the defaults.
@@ -163,7 +181,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   float _easePow = 1;
   SEasingType _easeType = SEasingType::linear;
   /// Stepped by the late pass in place of the per-frame one.
-  bool _lateUpdate = false;
+  LatePassFlag _lateUpdate;
   bool _unscaledTime = false, _easeReverse = false;
 
  private:
@@ -173,19 +191,17 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   float startTime_ = 0;
   bool initialized_ = false, started_ = false, paused_ = false, forward_ = true;
   bool completed_ = false, isProcessing_ = false;
-  /// Whether Check has set a check object, an ease function is set, or anyone hears each step.
-  bool hasCheck_ = false, hasEaseFunction_ = false;
+  /// Whether an ease function is set, and whether anyone may hear each step, which any thread may
+  /// make so.
+  bool hasEaseFunction_ = false;
   std::atomic<bool> hearsUpdates_ = false;
-  /// Grows whenever a tween gains someone who hears each of its steps, which any thread may add.
-  static inline std::atomic<std::uint64_t> listenings = 0;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;
   /// Its place in the running array.
   std::size_t runningPlace_ = 0;
 
  public:
-  /// What Check set, or none; one cleared here counts as none. Set them through Check, which also
-  /// tells the step to test them, so that a tween without checks spares its step reading them.
+  /// None, or what each step tests; one that has been destroyed counts as none.
   Ref<Behaviour> _checkBehaviour;
   Ref<SceneObject> _checkSceneObject;
 
@@ -209,15 +225,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
     field = std::move(value);
     return *this;
   }
-
-  /// Stores what a step reads: the next step of a running tween then goes through the state.
-  template <class T>
-  STweenState& StoreStepOption(T& field, T value) {
-    field = std::move(value);
-    CancelPlainSteps();
-    return *this;
-  }
-  void CancelPlainSteps() const;
 
   template <class T>
   TweenAction::VariableAction<T>* ActionOn() const {

@@ -62,10 +62,6 @@ struct ActionScaleZ final : FieldAction<LocalScale, &Vector3::z> {};
 
 struct ActionRotate final : PropertyAction<Angles> {
   void Update(float ratio) override;
-  /// Its Update does more than write the value, so the move's own step, which skips it, is passed
-  /// over for the one that calls it.
-  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-  PlainWrite Plain(SEasingType ease) override { return BaseTweenAction::Plain(ease); }
 };
 struct ActionRotateX final : FieldAction<Angles, &Vector3::x> {};
 struct ActionRotateY final : FieldAction<Angles, &Vector3::y> {};

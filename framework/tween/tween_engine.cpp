@@ -11,7 +11,6 @@
 namespace ZAvedureve {
 
 using platform::Clamp01;
-using platform::DeathCount;
 using platform::Engine;
 using platform::Error;
 using platform::ScopeExit;
@@ -77,11 +76,14 @@ bool TweenEngine::Step(STweenState& state, float now) {
   // Whatever the step calls may stop the tween, and the step ends there.
   const std::uint32_t playId = state._playId;
   const auto ended = [&] { return state._playId != playId; };
-  if (!state.started_) [[unlikely]] {
-    if (!state.initialized_) state.Prepare(now);
-    if (!ended()) state.ExecuteOnStart();
+  // Preparing may replay the tween, which is then prepared again at its next step.
+  if (!state.initialized_) [[unlikely]] {
+    state.Prepare(now);
   }
-  if (state.hasCheck_ && !ended() && !PassesChecks(state)) Stop(state, false);
+  if (!state.started_ && !ended()) [[unlikely]] {
+    state.ExecuteOnStart();
+  }
+  if (!ended() && !PassesChecks(state)) Stop(state, false);
   if (ended()) return true;
 
   const float progress =
@@ -89,34 +91,6 @@ bool TweenEngine::Step(STweenState& state, float now) {
   state.Action().Update(EasedValue(state, progress));
   if (state.hearsUpdates_ && !ended() && !state.ExecuteOnUpdate() && !ended()) Stop(state, true);
   return ended() || (progress == 1 && EndLeg(state, now));
-}
-
-void TweenEngine::PreparePlainSteps(STweenState& state) {
-  RunningTweens::Entry& entry = tweens_.EntryOf(state);
-  entry.write.function = nullptr;
-  // Counted first: a death or a listener on the way leaves the entry out of date, never wrong.
-  entry.disturbances = Disturbances();
-  // What the state runs besides the action's Update.
-  const bool runsMore = state.hasCheck_ || state.hearsUpdates_ || state.hasEaseFunction_;
-  const bool eased = state._easeType != SEasingType::animationCurve &&
-                     (state._easePow == 1 || state._easePow == 0);
-  if (!state.started_ || state.paused_ || !state.forward_ || runsMore || !eased ||
-      !(state._duration > 0) || !state._action) {
-    return;
-  }
-  entry.write = state._action->Plain(state._easeType);
-  entry.start = state.startTime_;
-  entry.duration = state._duration;
-  entry.late = state._lateUpdate;
-  entry.unscaled = state._unscaledTime;
-}
-
-std::uint64_t TweenEngine::Disturbances() {
-  return DeathCount() + STweenState::listenings.load(std::memory_order_acquire);
-}
-
-void TweenEngine::CancelPlainSteps(const STweenState& state) {
-  if (Running().Contains(state)) tweens_.EntryOf(state).write.function = nullptr;
 }
 
 bool TweenEngine::EndLeg(STweenState& state, float now) {
@@ -134,65 +108,18 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
-  // Only a step that may run user code may destroy an object or add a listener; another thread's
-  // new listener is heard from the next such step on.
-  std::uint64_t disturbances = Disturbances();
-  // Most steps are in the middle of a leg, where nobody is told and only the action may run: they
-  // are made from the entry, at the progress that this finds.
-  const auto isPlain = [&](RunningTweens::Entry& entry, float& progress) {
-    // A death or a new listener seldom concerns a given tween, and making its copy again costs much
-    // less than a step through its state.
-    if (entry.write.function && entry.disturbances != disturbances) PreparePlainSteps(*entry.state);
-    if (!entry.write.function || entry.late != lateUpdate) return false;
-    const float elapsed = clocks[entry.unscaled] - entry.start;
-    progress = elapsed / entry.duration;
-    return elapsed >= 0 && progress < 1;
-  };
-  // An entry that writes to its target itself runs no user code, and is stepped on the walk's way
-  // to the next tween that needs more.
-  const auto write = [&](RunningTweens::Entry& entry) {
-    float progress = 0;
-    if (!entry.write.target || !isPlain(entry, progress)) return false;
-    entry.write.function(entry.write, progress);
-    return true;
-  };
   RunningTweens::Walk walk(tweens_);
-  while (RunningTweens::Entry* const entry = walk.Next(write)) {
-    if (float progress = 0; isPlain(*entry, progress)) {
-      UpdateInPass(*entry, progress);
-    } else {
-      StepInPass(*entry->state, lateUpdate, clocks[entry->state->_unscaledTime]);
+  while (STweenState* const state = walk.Next()) {
+    if (state->_lateUpdate != lateUpdate || state->isProcessing_ || state->completed_)
+        [[unlikely]] {
+      continue;
     }
-    disturbances = Disturbances();
-  }
-}
-
-void TweenEngine::UpdateInPass(const RunningTweens::Entry& entry, float progress) {
-  STweenState& state = *entry.state;
-  if (state.isProcessing_) [[unlikely]] {
-    return;
-  }
-  // What Update runs may add tweens, which moves the entry.
-  const PlainWrite write = entry.write;
-  const Processing processing(state);
-  try {
-    write.function(write, progress);
-  } catch (...) {
-    CancelAfterError(state);
-  }
-}
-
-void TweenEngine::StepInPass(STweenState& state, bool lateUpdate, float now) {
-  if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
-    // A late flag set on the field, not through UseLateUpdate, is found here.
-    if (state._lateUpdate) expectsLateTweens_ = true;
-    return;
-  }
-  const Processing processing(state);
-  try {
-    if (!Step(state, now)) PreparePlainSteps(state);
-  } catch (...) {
-    CancelAfterError(state);
+    const Processing processing(*state);
+    try {
+      Step(*state, clocks[state->_unscaledTime]);
+    } catch (...) {
+      CancelAfterError(*state);
+    }
   }
 }
 
@@ -204,7 +131,6 @@ void TweenEngine::CancelAfterError(STweenState& state) {
 bool TweenEngine::UpdateTween(STweenState& state) {
   if (state._isDummy || state.completed_) return false;
   const Processing processing(state);
-  CancelPlainSteps(state);
   return Step(state, ClockOf(state));
 }
 
@@ -220,8 +146,6 @@ void TweenEngine::Attach(STweenState& state) {
 void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
   if (state._isDummy || state.completed_ || !isSetUp_) return;
   const Processing processing(state);
-  // Its callbacks may start a pass, which must not step it.
-  CancelPlainSteps(state);
   const ScopeExit retire([&] {
     state.completed_ = true;
     tweens_.Remove(state);
@@ -237,13 +161,12 @@ void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
 
 void TweenEngine::StopAll(bool callOnComplete) {
   RunningTweens::Walk walk(tweens_);
-  while (RunningTweens::Entry* const entry = walk.Next()) Stop(*entry->state, callOnComplete);
+  while (STweenState* const state = walk.Next()) Stop(*state, callOnComplete);
 }
 
 void TweenEngine::Pause(STweenState& state) {
   state.pauseTime_ = ClockOf(state);
   state.paused_ = true;
-  Current().CancelPlainSteps(state);
 }
 
 void TweenEngine::Resume(STweenState& state) {
@@ -281,8 +204,6 @@ void TweenEngine::ReleaseState(STweenState& state) {
 
 void TweenEngine::ReleaseAction(BaseTweenAction& action) {
   if (!action._type) return;
-  // A tween that still runs, which is a caller's mistake, must not go on writing from a copy.
-  if (action._state) CancelPlainSteps(*action._state);
   action.Reset();
   PoolOf(*action._type).Release(&action);
 }

@@ -52,14 +52,12 @@ class TweenEngine {
 
   void UpdateAll(bool lateUpdate);
   bool UpdateTween(STweenState& state);
-  /// Without this the late pass does not even walk the list.
+  /// Until some tween has asked for the late pass, that pass does not even walk the list.
   void ExpectLateTweens() { expectsLateTweens_ = true; }
 
   void Attach(STweenState& state);
   void Stop(STweenState& state, bool callOnComplete);
   void StopAll(bool callOnComplete);
-  /// A running tween's next step goes through its state, which has changed.
-  void CancelPlainSteps(const STweenState& state);
   static void Pause(STweenState& state);
   static void Resume(STweenState& state);
 
@@ -80,20 +78,10 @@ class TweenEngine {
  private:
   static float ClockOf(const STweenState& state);
 
-  /// These two are true when the tween has ended.
+  /// These two are true when the tween has ended. A step reads the state's and its action's fields
+  /// as they stand.
   bool Step(STweenState& state, float now);
   bool EndLeg(STweenState& state, float now);
-  /// Lets the next steps of a running tween that is in the middle of a leg and tells nobody be
-  /// made from its entry.
-  void PreparePlainSteps(STweenState& state);
-  /// Grows with each death of an engine object and each new listener on a tween. While it stands
-  /// still, no copied step has lost its target or gained someone to tell.
-  static std::uint64_t Disturbances();
-  /// A step of a pass that goes through the state.
-  void StepInPass(STweenState& state, bool lateUpdate, float now);
-  /// A step of a pass from the entry that calls the action's Update, which may run user code, and
-  /// is guarded as a step through the state is.
-  void UpdateInPass(const RunningTweens::Entry& entry, float progress);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
   void CancelAfterError(STweenState& state);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "framework/tween/s_tween_host.h"
 #include "framework/tween/transform_actions.h"
 #include "platform/scene/scenes.h"
@@ -182,13 +184,60 @@ TEST_F(TweenEngineTest, ATweenThatStopsItselfEndsItsStepAndSparesItsSuccessor) {
               .Duration(0)
               .SetOnStart(TweenHandler(replaceAt("start")))
               .SetOnUpdate(TweenHandler(replaceAt("update")))
-              .SetOnUpdate([&](const std::any&) { notes += "too late"; });
+              .SetOnUpdate([&](const std::any&) { notes += "+"; });
     values.clear();
     notes.clear();
     RunFrames(4, 0.5);
     EXPECT_THAT(values, ElementsAre(0, 0.5, 1)) << moment;
-    EXPECT_EQ(notes, "!done") << moment;
+    // The next handler of the same moment still runs.
+    EXPECT_EQ(notes, moment == "update" ? "!+done" : "!done") << moment;
   }
+}
+
+TEST_F(TweenEngineTest, EveryHandlerOfAMomentRunsAfterAnEarlierOneStoppedTheTween) {
+  struct Told : ITweenStart, ITweenUpdate {
+    explicit Told(std::string& notes) : notes_(notes) {}
+    void OnTweenStart(STweenState& /*state*/) override { notes_ += "told "; }
+    void OnTweenUpdate(STweenState& /*state*/) override { notes_ += "told "; }
+    std::string& notes_;
+  };
+  STweenCK key;
+  const auto first = [&] {
+    notes += "first ";
+    key.Stop();
+  };
+  const auto second = [&](const std::any& /*argument*/) { notes += "second "; };
+  for (const bool atStart : {true, false}) {
+    STweenState& tween = STween::PlayBase<ActionDelayCall>(60)
+                             .SetOnCancel(Note("cancelled "))
+                             .SetDelegater(std::make_shared<Told>(notes));
+    if (atStart) {
+      tween.SetOnStart(first).SetOnStart(second);
+    } else {
+      tween.SetOnUpdate(first).SetOnUpdate(second);
+    }
+    key = tween;
+    EXPECT_EQ(NotesOfFrame(),
+              atStart ? "first cancelled second told " : "told first cancelled second told ");
+    EXPECT_EQ(NotesOfFrame(), "");
+  }
+}
+
+TEST_F(TweenEngineTest, AReplayWhileItIsPreparedPreparesItAgainAtTheNextStep) {
+  STweenCK key;
+  bool replayed = false;
+  key = STween::Play<ActionFloat>(0, 1, 1,
+                                  [&](float value) {
+                                    notes += Format(" {0}", value);
+                                    if (!std::exchange(replayed, true)) key.State().Replay();
+                                  })
+            .BeginApplying()
+            .SetOnStart(Note(" start"));
+  for (int frame = 0; frame < 4; ++frame) {
+    RunFrame(0.25);
+    notes += " |";
+  }
+  EXPECT_EQ(notes, " 0 start 0 | 0 0 | 0.25 | 0.5 |");
 }
 
 TEST_F(TweenEngineTest, ACompletionThatStartsATweenGetsAnotherState) {
@@ -226,8 +275,163 @@ TEST_F(TweenEngineTest, ATargetDestroyedBetweenStepsCancelsItsTween) {
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
 }
 
-// A move of a transform is stepped from the running array once it is under way, so what changes
-// its tween in the middle of a leg must reach that copy.
+// A move of x from 0 to 1 over 1 s, with frames of 0.25 s: a field is written after its second
+// step (its third where the way back matters), and the next step reads it as it stands.
+TEST_F(TweenEngineTest, AFieldWrittenBetweenStepsCountsFromTheNextStep) {
+  struct Script : ScriptComponent {};
+  const Ref<Transform> cube = NewObject("Cube")->GetTransform();
+  const Ref<Transform> other = NewObject("Other")->GetTransform();
+  const auto hidden = NewObject("Hidden");
+  hidden->SetActive(false);
+  const auto script = NewObject("Script")->AddComponent<Script>();
+  script->SetEnabled(false);
+
+  const auto move = [&] { return &STween::Play<ActionMoveLocal>(cube, {}, {1, 0, 0}, 1); };
+  const auto moved = [](STweenState& s) -> ActionMoveLocal& {
+    return static_cast<ActionMoveLocal&>(*s._action);
+  };
+  int writes = 0;
+  // Moves the cube itself, so that each of its steps can be counted.
+  const auto counted = [&] {
+    return &STween::Play<ActionFloat>(0, 1, 1, [&, cube](float x) {
+      ++writes;
+      cube->SetLocalPosition({x, 0, 0});
+    });
+  };
+  const auto coloured = [&] {
+    const Color black(0, 0, 0, 1), red(1, 0, 0, 1);
+    return &STween::Play<ActionColor>(black, red, 1, [cube](Color c) {
+      cube->SetLocalPosition({c.r, c.g, c.b});
+    });
+  };
+  const struct {
+    const char* name;
+    std::function<STweenState*()> start;
+    std::function<void(STweenState&)> write;
+    Vector3 position;
+    int stepsBefore = 2;
+    /// The unscaled clock is ahead of the scaled one by as long as the scaled one has been stopped.
+    bool unscaled = false;
+  } cases[] = {
+      {"nothing", move, [](STweenState&) {}, {.5, 0, 0}},
+      {"duration", move, [](STweenState& s) { s._duration = 2; }, {.25, 0, 0}},
+      {"duration by its setter", move, [](STweenState& s) { s.Duration(2); }, {.25, 0, 0}},
+      {"ease", move, [](STweenState& s) { s._easeType = SEasingType::easeX2In; }, {.25, 0, 0}},
+      {"power", move, [](STweenState& s) { s._easePow = 2; }, {.25, 0, 0}},
+      {"curve",
+       [&] { return &move()->Ease(SEasingType::animationCurve); },
+       [](STweenState& s) { s._easeCurve = Curve::Linear(0, 2, 1, 4); },
+       {3, 0, 0}},
+      {"reversed ease on the way back",
+       [&] { return &move()->Duration(.5).PingPong().EaseX2In(); },
+       [](STweenState& s) { s._easeReverse = true; },
+       {.75, 0, 0},
+       3},
+      {"unscaled clock",
+       move,
+       [](STweenState& s) {
+         s._unscaledTime = true;
+         Time::SetScale(0);
+       },
+       {.5, 0, 0},
+       2,
+       true},
+      {"late pass, which steps it once",
+       [&] {
+         STween::PlayBase<ActionDelayCall>(60).UseLateUpdate().SetTag("case");
+         return counted();
+       },
+       [](STweenState& s) { s._lateUpdate = true; },
+       {.5, 0, 0}},
+      {"inactive check object",
+       move,
+       [&](STweenState& s) { s._checkSceneObject = hidden; },
+       {.25, 0, 0}},
+      {"disabled check behaviour",
+       move,
+       [&](STweenState& s) { s._checkBehaviour = script; },
+       {.25, 0, 0}},
+      {"delay, which is read at the first step",
+       move,
+       [](STweenState& s) { s._delay = 5; },
+       {.5, 0, 0}},
+      {"action",
+       move,
+       [&](STweenState& s) {
+         auto& upward = STween::NewAction<ActionMoveLocal>();
+         upward.SetComponent(cube);
+         upward.SetTo({0, 4, 0});
+         upward.SetFrom({});
+         STween::ReleaseAction(std::exchange(s._action, &upward));
+       },
+       {0, 2, 0}},
+      {"start",
+       move,
+       [&](STweenState& s) {
+         moved(s).from = {-1, 0, 0};
+       },
+       {-.5, 0, 0}},
+      {"difference",
+       move,
+       [&](STweenState& s) {
+         moved(s).diff = {2, 0, 0};
+       },
+       {1, 0, 0}},
+      {"end, which a move does not read",
+       move,
+       [&](STweenState& s) {
+         moved(s).to = {2, 0, 0};
+       },
+       {.5, 0, 0}},
+      {"end of a colour",
+       coloured,
+       [](STweenState& s) { static_cast<ActionColor&>(*s._action).to = Color(0, 1, 0, 1); },
+       {0, .5, 0}},
+      {"target", move, [&](STweenState& s) { moved(s)._target = other; }, {.25, 0, 0}},
+      {"current value of one axis",
+       [&] { return &STween::Play<ActionMoveLocalX>(cube, 0.f, 1.f, 1); },
+       [](STweenState& s) {
+         static_cast<ActionMoveLocalX&>(*s._action)._current = {0, 7, 0};
+       },
+       {.5, 7, 0}},
+  };
+  const auto runCases = [&](const char* engine) {
+    for (const auto& [name, start, write, position, stepsBefore, unscaled] : cases) {
+      const float lag = unscaled ? Time::UnscaledNow() - Time::Now() : 0;
+      cube->SetLocalPosition({});
+      STweenState& tween = start()->SetTag("case");
+      RunFrames(stepsBefore, 0.25);
+      write(tween);
+      writes = 0;
+      RunFrame(0.25);
+      EXPECT_EQ(cube->LocalPosition(), position + Vector3(lag, 0, 0)) << name << ", " << engine;
+      EXPECT_LE(writes, 1) << name << ", " << engine;
+      Time::SetScale(1);
+      STween::StopAll("case", false);
+    }
+  };
+  runCases("fresh");
+
+  // Tweens started and stopped at random leave the states in no order, and keep running.
+  std::vector<STweenCK> crowd(40);
+  std::vector<Ref<Transform>> crowded;
+  for (std::size_t index = 0; index < crowd.size(); ++index) {
+    crowded.push_back(NewObject("Crowd")->GetTransform());
+  }
+  std::mt19937 random(1);
+  for (int round = 0; round < 20; ++round) {
+    for (std::size_t index = 0; index < crowd.size(); ++index) {
+      if (random() % 2 == 0) continue;
+      crowd[index].Stop();
+      crowd[index] = STween::Play<ActionMoveLocal>(crowded[index], {}, {1, 1, 1}, 1).Clamp();
+    }
+    RunFrame(0.25);
+  }
+  runCases("after churn");
+  EXPECT_EQ(STween::PlayCount(), 40);
+}
+
+// Setters reach the next step as the fields do.
 TEST_F(TweenEngineTest, AMoveUnderWayFollowsEveryChangeAtItsNextStep) {
   const auto cube = NewObject("Cube"), other = NewObject("Other");
   const struct {
