@@ -100,12 +100,17 @@ void ScatteredMovesFrame(benchmark::State& state) {
 }
 BENCHMARK(ScatteredMovesFrame)->Arg(10'000)->Arg(100'000);
 
-/// An engine with so many transforms, each of which moves without end.
+/// What the tweens of a scene drive.
+enum class Tweened { Transforms, Values };
+
+/// An engine with so many transforms, each of which moves without end, or so many values, each of
+/// which a tween hands to a function.
 class MovingScene {
  public:
-  explicit MovingScene(int count) : keys_(count) {
+  explicit MovingScene(int count, Tweened tweened = Tweened::Transforms)
+      : tweened_(tweened), keys_(count), values_(count) {
     STween::Initialize(count + 1);
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; tweened_ == Tweened::Transforms && index < count; ++index) {
       transforms_.push_back(SceneObject::Create()->GetTransform());
     }
     for (int index = 0; index < count; ++index) Start(index);
@@ -133,15 +138,25 @@ class MovingScene {
 
  private:
   void Start(std::size_t index) {
-    keys_[index] = STween::moveLocal(transforms_[index], {}, kGoal, DurationOf(index, keys_.size()))
-                       .EaseX2InOut()
-                       .Clamp();
+    const float duration = DurationOf(index, keys_.size());
+    if (tweened_ == Tweened::Transforms) {
+      keys_[index] =
+          STween::moveLocal(transforms_[index], {}, kGoal, duration).EaseX2InOut().Clamp();
+    } else {
+      keys_[index] = STween::value(Vector3{}, kGoal, duration,
+                                   [this, index](Vector3 value) { values_[index] = value; })
+                         .EaseX2InOut()
+                         .Clamp();
+    }
   }
 
+  Tweened tweened_;
   ManualClock clock_;
+  std::vector<STweenCK> keys_;
+  /// Made before the engine, so that they outlive the setters that write to them.
+  std::vector<Vector3> values_;
   Engine engine_{{}, clock_};
   std::vector<Ref<Transform>> transforms_;
-  std::vector<STweenCK> keys_;
   std::mt19937 random_{1};
   /// Kept, so that churning allocates nothing of its own.
   std::vector<std::size_t> stopped_;
@@ -185,6 +200,14 @@ void ValueTweenFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(ValueTweenFrame)->Arg(10'000)->Arg(100'000);
+
+void ValueTweenFrameAfterChurn(benchmark::State& state) {
+  MovingScene scene(static_cast<int>(state.range()), Tweened::Values);
+  scene.Churn();
+  const bench::AllocationCounter counter(state);
+  for (auto _ : state) scene.RunFrame();
+}
+BENCHMARK(ValueTweenFrameAfterChurn)->Arg(10'000)->Arg(100'000);
 
 /// A frame in which some other object dies, as objects do in most scenes now and then. Making and
 /// destroying it takes under a microsecond.

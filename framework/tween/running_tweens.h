@@ -9,8 +9,8 @@
 namespace ZAvedureve {
 
 /// The running tweens in the order of their start, which callbacks may change under any number of
-/// walks. Beside the list, an array holds them in the same order, so that a walk reads their
-/// addresses front to back and can fetch the next ones before it needs them.
+/// walks. Beside the list, an array holds them in the same order, which a walk reads front to back
+/// and which lets it allow for tweens that stop and start on its way.
 class RunningTweens {
  public:
   /// Visits once each tween that is still running at its turn. That includes those started on the
@@ -31,23 +31,10 @@ class RunningTweens {
       if (atLast_ || !SkipGaps(states, place_)) return nullptr;
       STweenState* const current = states[place_++];
       atLast_ = !SkipGaps(states, place_);
-      FetchAhead(states);
       return current;
     }
 
    private:
-    /// A tween's state is fetched this many places ahead, and its action half as many.
-    static constexpr std::size_t kLead = 8;
-
-    void FetchAhead(std::span<STweenState* const> states) const {
-      if (place_ + kLead < states.size()) __builtin_prefetch(states[place_ + kLead]);
-      if (place_ + kLead / 2 < states.size()) {
-        if (const STweenState* const soon = states[place_ + kLead / 2]) {
-          __builtin_prefetch(soon->_action);
-        }
-      }
-    }
-
     RunningTweens& tweens_;
     /// Where the next one is looked for.
     std::size_t place_ = 0;
