@@ -43,9 +43,8 @@ inline constexpr ActionClass kActionClass{
     [](void* place) -> BaseTweenAction* { return new (place) Action(); }};
 
 /// The part of a tween that knows its target and its values. Actions are pooled by class, and are
-/// configured by calls after they have been taken. Frame thread only. Each starts a cache line, so
-/// that what a step reads of one fills as few as it can.
-class alignas(64) BaseTweenAction {
+/// configured by calls after they have been taken. Frame thread only.
+class BaseTweenAction {
  public:
   virtual ~BaseTweenAction() = default;
 
@@ -65,14 +64,8 @@ class alignas(64) BaseTweenAction {
   /// Null unless a pool made it.
   const ActionClass* _type = nullptr;
 
-  /// The object that a step writes, or null. It is only ever fetched ahead of a step, so it does no
-  /// harm when it is out of date.
-  const void* StepTarget() const { return stepTarget_; }
-
  protected:
   BaseTweenAction() = default;
-
-  const void* stepTarget_ = nullptr;
 };
 
 template <class T>
@@ -138,10 +131,7 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
   }
   void Reset() override { SetComponent(nullptr); }
 
-  void SetComponent(Subject target) {
-    _target = std::move(target);
-    if constexpr (std::derived_from<Subject, RefBase>) this->stepTarget_ = _target.Get();
-  }
+  void SetComponent(Subject target) { _target = std::move(target); }
 
   Subject _target;
 

@@ -9,8 +9,8 @@
 namespace ZAvedureve {
 
 /// The running tweens in the order of their start, which callbacks may change under any number of
-/// walks. Beside the list, an array holds them in the same order, so that a walk reads their
-/// addresses front to back and can fetch the next ones before it needs them.
+/// walks. Beside the list, an array holds them in the same order, which a walk reads front to back
+/// and which lets it allow for tweens that stop and start on its way.
 class RunningTweens {
  public:
   /// Visits once each tween that is still running at its turn. That includes those started on the
@@ -31,33 +31,10 @@ class RunningTweens {
       if (atLast_ || !SkipGaps(states, place_)) return nullptr;
       STweenState* const current = states[place_++];
       atLast_ = !SkipGaps(states, place_);
-      // What a step reads of a state and of an action lies in their first two cache lines. These
-      // stay here: in a function of their own, GCC 12 finds that it does nothing and drops it.
-      const char* const state = Bytes(Ahead(states, kStateLead));
-      __builtin_prefetch(state);
-      __builtin_prefetch(state ? state + kCacheLine : nullptr);
-      const STweenState* const soon = Ahead(states, kActionLead);
-      const char* const action = Bytes(soon ? soon->_action : nullptr);
-      __builtin_prefetch(action);
-      __builtin_prefetch(action ? action + kCacheLine : nullptr);
-      const STweenState* const next = Ahead(states, kTargetLead);
-      __builtin_prefetch(next && next->_action ? next->_action->StepTarget() : nullptr, 1);
       return current;
     }
 
    private:
-    /// How far ahead a walk fetches a tween's state, then its action, then what that writes: each
-    /// is fetched once the one before it has had time to arrive.
-    static constexpr std::size_t kStateLead = 24, kActionLead = 16, kTargetLead = 8;
-
-    /// Null past the end, or at a gap; a prefetch of null does nothing.
-    const STweenState* Ahead(std::span<STweenState* const> states, std::size_t lead) const {
-      return place_ + lead < states.size() ? states.data()[place_ + lead] : nullptr;
-    }
-
-    static constexpr std::size_t kCacheLine = 64;
-    static const char* Bytes(const void* object) { return static_cast<const char*>(object); }
-
     RunningTweens& tweens_;
     /// Where the next one is looked for.
     std::size_t place_ = 0;

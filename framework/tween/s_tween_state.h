@@ -46,9 +46,9 @@ class LatePassFlag {
 
 /// One tween. The engine owns every state and reuses it once its tween has ended: configure it
 /// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
-/// only. Each starts a cache line, so that what a step reads of it fills two.
-class alignas(64) STweenState final : public IObjectLinkedListNode<STweenState>,
-                                      public NamedEasings<STweenState> {
+/// only.
+class STweenState final : public IObjectLinkedListNode<STweenState>,
+                          public NamedEasings<STweenState> {
  public:
   STweenState();
   ~STweenState();
