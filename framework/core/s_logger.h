@@ -13,9 +13,6 @@
 
 namespace ZAvedureve {
 
-// Kept until the tween engine's sources name it themselves; nothing else may rely on it.
-using platform::ShortTypeName;
-
 /// A ref or a pointer to an engine object: what a line can be about.
 template <class T>
 concept LogContext =

@@ -5,6 +5,9 @@
 
 namespace ZAvedureve::TweenAction {
 
+using platform::EngineObject;
+using platform::Format;
+using platform::Ref;
 using platform::SceneMember;
 using platform::ShortTypeName;
 

@@ -16,14 +16,6 @@
 
 namespace ZAvedureve {
 
-using platform::EngineObject;
-using platform::Format;
-using platform::LiveMemo;
-using platform::Ref;
-using platform::RefBase;
-using platform::Transform;
-using platform::Vector3;
-
 class STweenState;
 
 namespace TweenAction {
@@ -50,7 +42,7 @@ class BaseTweenAction {
 
   virtual std::string ToString() const;
   /// Null when the target is no engine object.
-  virtual Ref<EngineObject> Target() const { return nullptr; }
+  virtual platform::Ref<platform::EngineObject> Target() const { return nullptr; }
 
   /// Reads the start value from the target.
   virtual void Init() {}
@@ -74,7 +66,7 @@ class VariableAction : public BaseTweenAction {
   using Variable = T;
 
   std::string ToString() const override {
-    return Format("{0}(from:{1}/to:{2})", BaseTweenAction::ToString(), from, to);
+    return platform::Format("{0}(from:{1}/to:{2})", BaseTweenAction::ToString(), from, to);
   }
 
   virtual void SetFrom(const Variable& value) {
@@ -110,7 +102,7 @@ template <class Subject, class Variable, class Current = void>
 class ComponentAction : public ComponentAction<Subject, Variable> {
  public:
   std::string ToString() const override {
-    return Format("{0}(Cur:{1})", VariableAction<Variable>::ToString(), _current);
+    return platform::Format("{0}(Cur:{1})", VariableAction<Variable>::ToString(), _current);
   }
 
   Current _current{};
@@ -122,8 +114,8 @@ class ComponentAction : public ComponentAction<Subject, Variable> {
 template <class Subject, class Variable>
 class ComponentAction<Subject, Variable, void> : public VariableAction<Variable> {
  public:
-  Ref<EngineObject> Target() const override {
-    if constexpr (std::derived_from<Subject, RefBase>) {
+  platform::Ref<platform::EngineObject> Target() const override {
+    if constexpr (std::derived_from<Subject, platform::RefBase>) {
       return _target;
     } else {
       return nullptr;
@@ -140,13 +132,14 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
 
   /// The target of a step, which raises as `->` does when it is not live. It reads the target's
   /// anchor only after some object has died, so that a step touches one cache line less.
-  auto& LiveTarget() requires std::derived_from<Subject, RefBase> {
+  auto& LiveTarget() requires std::derived_from<Subject, platform::RefBase> {
     return _target.Reach(targetMemo_);
   }
 
  private:
   struct NoMemo {};
-  [[no_unique_address]] std::conditional_t<std::derived_from<Subject, RefBase>, LiveMemo, NoMemo>
+  [[no_unique_address]] std::conditional_t<std::derived_from<Subject, platform::RefBase>,
+                                           platform::LiveMemo, NoMemo>
       targetMemo_;
 };
 

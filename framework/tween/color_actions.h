@@ -11,29 +11,21 @@
 
 namespace ZAvedureve::TweenAction {
 
-using platform::CanvasGroup;
-using platform::CheckedIndex;
-using platform::Color;
-using platform::Color32;
-using platform::Graphic;
-using platform::Material;
-using platform::Mesh;
-using platform::ToColor;
-using platform::ToColor32;
-
-using GraphicColor = TweenProperty<&Graphic::GetColor, &Graphic::SetColor>;
-using MaterialColor = TweenProperty<&Material::color>;
-using GroupAlpha = TweenProperty<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>;
+using GraphicColor = TweenProperty<&platform::Graphic::GetColor, &platform::Graphic::SetColor>;
+using MaterialColor = TweenProperty<&platform::Material::color>;
+using GroupAlpha = TweenProperty<&platform::CanvasGroup::Alpha, &platform::CanvasGroup::SetAlpha>;
 
 /// Read from the first vertex and written to all. Reading a mesh without vertex colours raises
 /// OutOfRangeError.
 struct VertexColor {
-  using Owner = Mesh;
-  using Value = Color;
+  using Owner = platform::Mesh;
+  using Value = platform::Color;
 
-  static Color Get(Mesh& mesh) { return ToColor(mesh.colors[CheckedIndex(0, mesh.colors.size())]); }
-  static void Set(Mesh& mesh, Color color) {
-    mesh.colors.assign(mesh.positions.size(), ToColor32(color));
+  static platform::Color Get(platform::Mesh& mesh) {
+    return platform::ToColor(mesh.colors[platform::CheckedIndex(0, mesh.colors.size())]);
+  }
+  static void Set(platform::Mesh& mesh, platform::Color color) {
+    mesh.colors.assign(mesh.positions.size(), platform::ToColor32(color));
   }
 };
 
@@ -44,16 +36,16 @@ class VertexMeshAction : public Base {
  public:
   void Init() override {
     Base::Init();
-    colors.assign(this->_target->positions.size(), Color32());
+    colors.assign(this->_target->positions.size(), platform::Color32());
   }
 
   void Update(float ratio) override {
     this->Advance(ratio);
-    std::ranges::fill(colors, ToColor32(this->_current));
+    std::ranges::fill(colors, platform::ToColor32(this->_current));
     this->LiveTarget().colors = colors;
   }
 
-  std::vector<Color32> colors;
+  std::vector<platform::Color32> colors;
 };
 
 struct ActionColorGraphic final : PropertyAction<GraphicColor> {};
@@ -61,8 +53,9 @@ struct ActionColorMaterial final : PropertyAction<MaterialColor> {};
 struct ActionColorVertexMesh final : VertexMeshAction<PropertyAction<VertexColor>> {};
 
 struct ActionAlphaCanvasGroup final : PropertyAction<GroupAlpha> {};
-struct ActionAlphaGraphic final : FieldAction<GraphicColor, &Color::a> {};
-struct ActionAlphaMaterial final : FieldAction<MaterialColor, &Color::a> {};
-struct ActionAlphaVertexMesh final : VertexMeshAction<FieldAction<VertexColor, &Color::a>> {};
+struct ActionAlphaGraphic final : FieldAction<GraphicColor, &platform::Color::a> {};
+struct ActionAlphaMaterial final : FieldAction<MaterialColor, &platform::Color::a> {};
+struct ActionAlphaVertexMesh final
+    : VertexMeshAction<FieldAction<VertexColor, &platform::Color::a>> {};
 
 }  // namespace ZAvedureve::TweenAction

@@ -12,6 +12,8 @@ using platform::Clamp;
 using platform::Engine;
 using platform::MakeAsset;
 using platform::NullReferenceError;
+using platform::Ref;
+using platform::Texture2D;
 using platform::TextureFormat;
 using platform::Truncate;
 

@@ -8,6 +8,8 @@
 // A file of its own, so that only a program that calls this links every action.
 
 namespace ZAvedureve {
+
+using platform::ShortTypeName;
 namespace {
 
 using namespace TweenAction;

@@ -14,18 +14,10 @@
 
 namespace ZAvedureve::TweenAction {
 
-using platform::Bounds;
-using platform::Color;
-using platform::FloatTuple;
-using platform::Lerp;
-using platform::Number;
-using platform::Rect;
-using platform::RectOffset;
-using platform::Truncate;
-
 /// Numbers and vectors follow an easing that overshoots; all other values stop at their ends.
 template <class T>
-concept Extrapolated = Number<T> ||(FloatTuple<T> && !std::same_as<T, Color>);
+concept Extrapolated = platform::Number<T> ||
+    (platform::FloatTuple<T> && !std::same_as<T, platform::Color>);
 
 /// What holds `to - from`, where that is needed.
 template <class T>
@@ -42,29 +34,38 @@ constexpr int Extrapolate(int from, std::int64_t difference, float ratio) {
   // A float cannot hold every int, and the ends must be met all the same.
   if (ratio == 0) return from;
   if (ratio == 1) return static_cast<int>(from + difference);
-  return Truncate(Extrapolate(static_cast<float>(from), static_cast<float>(difference), ratio));
+  return platform::Truncate(
+      Extrapolate(static_cast<float>(from), static_cast<float>(difference), ratio));
 }
 
 template <class T>
 constexpr T Interpolate(const T& from, const T& to, float ratio) {
-  return Lerp(from, to, ratio);
+  return platform::Lerp(from, to, ratio);
 }
 
-constexpr Rect Interpolate(const Rect& from, const Rect& to, float ratio) {
-  const auto at = [&](float Rect::*part) { return Lerp(from.*part, to.*part, ratio); };
-  return {at(&Rect::x), at(&Rect::y), at(&Rect::width), at(&Rect::height)};
-}
-
-constexpr RectOffset Interpolate(const RectOffset& from, const RectOffset& to, float ratio) {
-  const auto at = [&](int RectOffset::*side) {
-    return Truncate(Lerp(static_cast<float>(from.*side), static_cast<float>(to.*side), ratio));
+constexpr platform::Rect Interpolate(const platform::Rect& from, const platform::Rect& to,
+                                     float ratio) {
+  const auto at = [&](float platform::Rect::*part) {
+    return platform::Lerp(from.*part, to.*part, ratio);
   };
-  return {at(&RectOffset::left), at(&RectOffset::right), at(&RectOffset::top),
-          at(&RectOffset::bottom)};
+  return {at(&platform::Rect::x), at(&platform::Rect::y), at(&platform::Rect::width),
+          at(&platform::Rect::height)};
 }
 
-constexpr Bounds Interpolate(const Bounds& from, const Bounds& to, float ratio) {
-  return {Lerp(from.center, to.center, ratio), Lerp(from.extents, to.extents, ratio)};
+constexpr platform::RectOffset Interpolate(const platform::RectOffset& from,
+                                           const platform::RectOffset& to, float ratio) {
+  const auto at = [&](int platform::RectOffset::*side) {
+    return platform::Truncate(
+        platform::Lerp(static_cast<float>(from.*side), static_cast<float>(to.*side), ratio));
+  };
+  return {at(&platform::RectOffset::left), at(&platform::RectOffset::right),
+          at(&platform::RectOffset::top), at(&platform::RectOffset::bottom)};
+}
+
+constexpr platform::Bounds Interpolate(const platform::Bounds& from, const platform::Bounds& to,
+                                       float ratio) {
+  return {platform::Lerp(from.center, to.center, ratio),
+          platform::Lerp(from.extents, to.extents, ratio)};
 }
 
 }  // namespace ZAvedureve::TweenAction

@@ -7,21 +7,18 @@
 
 namespace ZAvedureve {
 
-using platform::EngineObject;
-using platform::Ref;
-
 /// Stands for one object of any class, or for none, only to be compared. An engine object keeps its
 /// identity after its destruction; any other is known by its address.
 class ObjectIdentity {
  public:
   ObjectIdentity() = default;
 
-  template <std::derived_from<EngineObject> T>
-  ObjectIdentity(const Ref<T>& object) : engineObject_(object) {}
+  template <std::derived_from<platform::EngineObject> T>
+  ObjectIdentity(const platform::Ref<T>& object) : engineObject_(object) {}
 
   template <class T>
   ObjectIdentity(T* object) requires std::is_class_v<T> {
-    if constexpr (std::derived_from<T, EngineObject>) {
+    if constexpr (std::derived_from<T, platform::EngineObject>) {
       engineObject_ = const_cast<std::remove_const_t<T>*>(object);
     } else {
       address_ = object;
@@ -31,7 +28,7 @@ class ObjectIdentity {
   bool operator==(const ObjectIdentity&) const = default;
 
  private:
-  Ref<EngineObject> engineObject_;
+  platform::Ref<platform::EngineObject> engineObject_;
   const void* address_ = nullptr;
 };
 

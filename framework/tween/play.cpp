@@ -4,7 +4,10 @@
 
 namespace ZAvedureve::STween {
 
+using platform::Format;
 using platform::InvalidCastError;
+using platform::NullReferenceError;
+using platform::RefBase;
 using platform::ScopeExit;
 using platform::ShortTypeName;
 

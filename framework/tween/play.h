@@ -13,13 +13,9 @@
 
 namespace ZAvedureve::STween {
 
-using platform::Error;
-using platform::Ref;
-using platform::RefBase;
-
 /// A tween's target is null or destroyed.
-struct STweenException : Error {
-  explicit STweenException(const std::string& message) : Error(message) {}
+struct STweenException : platform::Error {
+  explicit STweenException(const std::string& message) : platform::Error(message) {}
 };
 
 /// Cleared, and not running yet.
@@ -53,13 +49,13 @@ namespace creation {
 /// too can tell that the object has been destroyed.
 template <class Handle>
 concept PointerToEngineObject =
-    !std::derived_from<Handle, RefBase> && requires(const Handle& handle) {
-  requires std::derived_from<std::remove_cvref_t<decltype(*handle)>, EngineObject>;
+    !std::derived_from<Handle, platform::RefBase> && requires(const Handle& handle) {
+  requires std::derived_from<std::remove_cvref_t<decltype(*handle)>, platform::EngineObject>;
 };
 
 /// Both raise STweenException.
 void RequireTarget(bool isThere, const std::type_info& type);
-void RefuseDestroyed(const RefBase& target, const std::type_info& type);
+void RefuseDestroyed(const platform::RefBase& target, const std::type_info& type);
 
 /// These take the action over.
 STweenState& Start(BaseTweenAction& action, float duration);
@@ -87,7 +83,7 @@ void Bind(Action& action, auto target, const typename Action::Variable& to,
 }
 
 template <class Action>
-STweenState& PlayOn(const Ref<typename Action::Owner>& target,
+STweenState& PlayOn(const platform::Ref<typename Action::Owner>& target,
                     const typename Action::Variable* from, const typename Action::Variable& to,
                     float duration) {
   RequireTarget(!target.IsNull(), typeid(typename Action::Owner));
@@ -100,14 +96,15 @@ STweenState& PlayOn(const Ref<typename Action::Owner>& target,
 
 /// A property action, from the target's present value.
 template <class Action>
-STweenState& Play(const Ref<typename Action::Owner>& target, const typename Action::Variable& to,
-                  float duration) {
+STweenState& Play(const platform::Ref<typename Action::Owner>& target,
+                  const typename Action::Variable& to, float duration) {
   return creation::PlayOn<Action>(target, nullptr, to, duration);
 }
 
 template <class Action>
-STweenState& Play(const Ref<typename Action::Owner>& target, const typename Action::Variable& from,
-                  const typename Action::Variable& to, float duration) {
+STweenState& Play(const platform::Ref<typename Action::Owner>& target,
+                  const typename Action::Variable& from, const typename Action::Variable& to,
+                  float duration) {
   return creation::PlayOn<Action>(target, &from, to, duration);
 }
 
@@ -129,7 +126,7 @@ requires(!creation::PointerToEngineObject<typename Action::Argument>) STweenStat
     const typename Action::Variable& to, float duration, typename Action::Setter setter) {
   using Target = decltype(target);
   creation::RequireTarget(static_cast<bool>(setter), typeid(setter));
-  if constexpr (std::derived_from<Target, RefBase>) {
+  if constexpr (std::derived_from<Target, platform::RefBase>) {
     creation::RefuseDestroyed(target, typeid(typename Target::Referent));
   } else if constexpr (TweenAction::MayPointIntoEngineObject<Target>) {
     creation::RefuseDestroyed(TweenAction::EngineObjectBehind(target),

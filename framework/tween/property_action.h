@@ -7,11 +7,9 @@
 
 namespace ZAvedureve::TweenAction {
 
-using platform::Ref;
-
 /// Drives the whole value.
 template <class Property>
-class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
+class PropertyAction : public ComponentAction<platform::Ref<typename Property::Owner>,
                                               typename Property::Value, typename Property::Value> {
  public:
   using Owner = typename Property::Owner;
@@ -39,8 +37,8 @@ class PropertyAction : public ComponentAction<Ref<typename Property::Owner>,
 
 /// Drives one float of a vector or colour, and writes the others back as it first read them.
 template <class Property, float Property::Value::*Field>
-class FieldAction
-    : public ComponentActionDiffFloat<Ref<typename Property::Owner>, typename Property::Value> {
+class FieldAction : public ComponentActionDiffFloat<platform::Ref<typename Property::Owner>,
+                                                    typename Property::Value> {
  public:
   using Owner = typename Property::Owner;
 

@@ -10,8 +10,6 @@
 
 namespace ZAvedureve {
 
-using platform::ConsecutiveNames;
-
 /// `animationCurve` stands for a tween's own curve, and is linear without one.
 enum class SEasingType : std::int32_t {
   // clang-format off
@@ -31,7 +29,7 @@ enum class SEasingType : std::int32_t {
 };
 
 constexpr auto NamesOf(SEasingType) {
-  return ConsecutiveNames(
+  return platform::ConsecutiveNames(
       "linear", "animationCurve", "easeX2In", "easeX2Out", "easeX2InOut", "easeX3In", "easeX3Out",
       "easeX3InOut", "easeX4In", "easeX4Out", "easeX4InOut", "easeX5In", "easeX5Out", "easeX5InOut",
       "easeSineIn", "easeSineOut", "easeSineInOut", "easeExpoIn", "easeExpoOut", "easeExpoInOut",
@@ -43,8 +41,6 @@ constexpr auto NamesOf(SEasingType) {
 /// The curves themselves lie in the header, so that code made for one kind has its curve inlined.
 namespace curves {
 
-using platform::Clamp01;
-using platform::kPi;
 using Curve = float (*)(float);
 
 inline float linear(float t) { return t; }
@@ -83,9 +79,9 @@ constexpr Curve easeInQuart = EaseInPower<4>, easeOutQuart = EaseOutPower<4>,
 constexpr Curve easeInQuint = EaseInPower<5>, easeOutQuint = EaseOutPower<5>,
                 easeInOutQuint = EaseInOutPower<5>;
 
-inline float easeInSine(float t) { return 1 - std::cos(t * (kPi / 2)); }
-inline float easeOutSine(float t) { return std::sin(t * (kPi / 2)); }
-inline float easeInOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1); }
+inline float easeInSine(float t) { return 1 - std::cos(t * (platform::kPi / 2)); }
+inline float easeOutSine(float t) { return std::sin(t * (platform::kPi / 2)); }
+inline float easeInOutSine(float t) { return -0.5f * (std::cos(platform::kPi * t) - 1); }
 
 inline float easeInExpo(float t) { return std::exp2(10 * (t - 1)); }
 inline float easeOutExpo(float t) { return 1 - std::exp2(-10 * t); }
@@ -129,7 +125,7 @@ inline float easeInOutBack(float t) {
 /// An oscillation that is strongest at 0 and dies away on the side that `growth` points from.
 inline float Swing(float a, float growth) {
   constexpr float kPeriod = 0.3f;
-  return std::exp2(growth * a) * std::sin((a - kPeriod / 4) * (2 * kPi) / kPeriod);
+  return std::exp2(growth * a) * std::sin((a - kPeriod / 4) * (2 * platform::kPi) / kPeriod);
 }
 inline bool IsEnd(float t) { return t == 0 || t == 1; }
 inline float easeInElastic(float t) { return IsEnd(t) ? t : -Swing(t - 1, 10); }
@@ -141,8 +137,8 @@ inline float easeInOutElastic(float t) {
 }
 
 inline float easeSpring(float t) {
-  const float c = Clamp01(t);
-  const float wave = std::sin(c * kPi * (0.2f + 2.5f * c * c * c));
+  const float c = platform::Clamp01(t);
+  const float wave = std::sin(c * platform::kPi * (0.2f + 2.5f * c * c * c));
   return (wave * std::pow(1 - c, 2.2f) + c) * (1 + 1.2f * (1 - c));
 }
 

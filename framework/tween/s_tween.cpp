@@ -5,6 +5,10 @@
 #include "framework/tween/tween_engine.h"
 
 namespace ZAvedureve::STween {
+
+using platform::Behaviour;
+using platform::Ref;
+using platform::SceneObject;
 namespace {
 
 auto Checks(const Ref<SceneObject>& object) {

@@ -12,9 +12,6 @@
 /// start, stop and find any tween. Frame thread only.
 namespace ZAvedureve::STween {
 
-using platform::Ref;
-using platform::SceneObject;
-
 /// A duration that ends in the frame after a tween's first step.
 inline constexpr float NextFrame = 1e-7f;
 
@@ -53,7 +50,7 @@ void Stop(STweenState& state, bool callOnComplete = false);
 /// several tweens that each start themselves anew would never end.
 void StopAll(bool callOnComplete = false);
 /// These stop what Find, FindTag and FindRef give at the moment of the call.
-void StopAll(const Ref<SceneObject>& object, bool callOnComplete);
+void StopAll(const platform::Ref<platform::SceneObject>& object, bool callOnComplete);
 void StopAll(std::string_view tag, bool callOnComplete);
 void StopAll(const ObjectIdentity& r, bool callOnComplete);
 /// A lone tag or pointer would be taken for the bool.
@@ -71,8 +68,8 @@ void GetStateAll(StateList& list);
 void FindIf(const std::function<bool(const STweenState&)>& matches, StateList& list);
 
 /// The tweens that check the object or one of its behaviours.
-StateList Find(const Ref<SceneObject>& object);
-void Find(const Ref<SceneObject>& object, StateList& list);
+StateList Find(const platform::Ref<platform::SceneObject>& object);
+void Find(const platform::Ref<platform::SceneObject>& object, StateList& list);
 
 StateList FindTag(std::string_view tag);
 void FindTag(std::string_view tag, StateList& list);

@@ -7,6 +7,8 @@
 namespace ZAvedureve {
 
 using platform::Inactive;
+using platform::Ref;
+using platform::SceneObject;
 using platform::Scenes;
 
 void STweenHost::Install() {

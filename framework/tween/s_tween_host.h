@@ -4,10 +4,8 @@
 
 namespace ZAvedureve {
 
-using platform::ScriptComponent;
-
 /// The component that runs the tween engine's two passes.
-class STweenHost final : public ScriptComponent {
+class STweenHost final : public platform::ScriptComponent {
  public:
   /// Takes one from the scenes, or makes one, and sets it running under the hidden root.
   static void Install();

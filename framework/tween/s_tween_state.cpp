@@ -6,7 +6,14 @@
 
 namespace ZAvedureve {
 
+using platform::Behaviour;
+using platform::Curve;
+using platform::Fiber;
+using platform::Format;
 using platform::NextFrame;
+using platform::Ref;
+using platform::SceneObject;
+using platform::ShortTypeName;
 
 namespace {
 

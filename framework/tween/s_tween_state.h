@@ -20,13 +20,6 @@
 
 namespace ZAvedureve {
 
-using platform::Behaviour;
-using platform::Curve;
-using platform::Fiber;
-using platform::NullReferenceError;
-using platform::Ref;
-using platform::SceneObject;
-
 /// Reads as the bool that it holds. Setting it tells the engine that its late pass has a tween to
 /// step, which that pass does not look for until then.
 class LatePassFlag {
@@ -78,13 +71,13 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
   /// The tween is cancelled when a step finds the object inactive or the behaviour disabled. One
   /// that has been destroyed cancels nothing.
-  STweenState& Check(Ref<SceneObject> object);
-  STweenState& Check(Ref<Behaviour> behaviour);
+  STweenState& Check(platform::Ref<platform::SceneObject> object);
+  STweenState& Check(platform::Ref<platform::Behaviour> behaviour);
   bool EnableSceneObject() const { return _checkSceneObject->IsActiveInHierarchy(); }
   bool EnableBehaviour() const { return _checkBehaviour->IsEnabled(); }
 
   STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
-  STweenState& Ease(std::optional<Curve> curve);
+  STweenState& Ease(std::optional<platform::Curve> curve);
   /// Wins over the kind and the curve.
   STweenState& Ease(EaseFunction function);
   /// Back legs play 1 - ease(t) in place of ease(1 - t).
@@ -156,7 +149,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   /// Hands the action a ratio as it is.
   STweenState& Update(float ratio = 0);
   /// Ends when the tween that is playing at its first advance has ended.
-  Fiber Wait();
+  platform::Fiber Wait();
 
   // What the engine calls. Every handler of a moment runs, also after one of them has stopped the
   // tween; meanwhile the state does not go back to its pool.
@@ -202,8 +195,8 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
  public:
   /// None, or what each step tests; one that has been destroyed counts as none.
-  Ref<Behaviour> _checkBehaviour;
-  Ref<SceneObject> _checkSceneObject;
+  platform::Ref<platform::Behaviour> _checkBehaviour;
+  platform::Ref<platform::SceneObject> _checkSceneObject;
 
   bool _beginApply = false;
   bool _isDummy = false;
@@ -215,7 +208,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   const int instanceID;
   std::string _tag;
   ObjectIdentity _ref;
-  std::optional<Curve> _easeCurve;
+  std::optional<platform::Curve> _easeCurve;
 
  private:
   struct Extras;
@@ -236,7 +229,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
   /// Raises NullReferenceError when there is none.
   BaseTweenAction& Action() const {
-    if (!_action) throw NullReferenceError("The tween has no action");
+    if (!_action) throw platform::NullReferenceError("The tween has no action");
     return *_action;
   }
   /// In the pool, or on its way there.

@@ -8,28 +8,25 @@
 
 namespace ZAvedureve::TweenAction {
 
-using platform::Axis;
-using platform::Clamp01;
-using platform::RectTransform;
-using platform::Ref;
-using platform::Transform;
-using platform::Vector2;
-using platform::Vector3;
-
-using Position = TweenProperty<&Transform::Position, &Transform::SetPosition>;
-using LocalPosition = TweenProperty<&Transform::LocalPosition, &Transform::SetLocalPosition>;
-using LocalScale = TweenProperty<&Transform::LocalScale, &Transform::SetLocalScale>;
-using Rotation = TweenProperty<&Transform::Rotation, &Transform::SetRotation>;
-using LocalRotation = TweenProperty<&Transform::LocalRotation, &Transform::SetLocalRotation>;
-using Angles = TweenProperty<&Transform::EulerAngles, &Transform::SetEulerAngles>;
-using LocalAngles = TweenProperty<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
-using AnchoredPosition =
-    TweenProperty<&RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D>;
+using Position = TweenProperty<&platform::Transform::Position, &platform::Transform::SetPosition>;
+using LocalPosition =
+    TweenProperty<&platform::Transform::LocalPosition, &platform::Transform::SetLocalPosition>;
+using LocalScale =
+    TweenProperty<&platform::Transform::LocalScale, &platform::Transform::SetLocalScale>;
+using Rotation = TweenProperty<&platform::Transform::Rotation, &platform::Transform::SetRotation>;
+using LocalRotation =
+    TweenProperty<&platform::Transform::LocalRotation, &platform::Transform::SetLocalRotation>;
+using Angles =
+    TweenProperty<&platform::Transform::EulerAngles, &platform::Transform::SetEulerAngles>;
+using LocalAngles = TweenProperty<&platform::Transform::LocalEulerAngles,
+                                  &platform::Transform::SetLocalEulerAngles>;
+using AnchoredPosition = TweenProperty<&platform::RectTransform::AnchoredPosition3D,
+                                       &platform::RectTransform::SetAnchoredPosition3D>;
 
 /// A rectangle's width or height, whatever its anchors are.
-template <Axis Along>
+template <platform::Axis Along>
 struct Extent {
-  using Owner = RectTransform;
+  using Owner = platform::RectTransform;
   using Value = float;
 
   static float Get(Owner& owner) { return owner.GetRect().Size()[static_cast<int>(Along)]; }
@@ -38,67 +35,67 @@ struct Extent {
 
 /// Both of them.
 struct Extents {
-  using Owner = RectTransform;
-  using Value = Vector2;
+  using Owner = platform::RectTransform;
+  using Value = platform::Vector2;
 
-  static Vector2 Get(Owner& owner) { return owner.GetRect().Size(); }
-  static void Set(Owner& owner, Vector2 size);
+  static platform::Vector2 Get(Owner& owner) { return owner.GetRect().Size(); }
+  static void Set(Owner& owner, platform::Vector2 size);
 };
 
 struct ActionMove final : PropertyAction<Position> {};
-struct ActionMoveX final : RereadingFieldAction<Position, &Vector3::x> {};
-struct ActionMoveY final : RereadingFieldAction<Position, &Vector3::y> {};
-struct ActionMoveZ final : RereadingFieldAction<Position, &Vector3::z> {};
+struct ActionMoveX final : RereadingFieldAction<Position, &platform::Vector3::x> {};
+struct ActionMoveY final : RereadingFieldAction<Position, &platform::Vector3::y> {};
+struct ActionMoveZ final : RereadingFieldAction<Position, &platform::Vector3::z> {};
 
 struct ActionMoveLocal final : PropertyAction<LocalPosition> {};
-struct ActionMoveLocalX final : RereadingFieldAction<LocalPosition, &Vector3::x> {};
-struct ActionMoveLocalY final : RereadingFieldAction<LocalPosition, &Vector3::y> {};
-struct ActionMoveLocalZ final : RereadingFieldAction<LocalPosition, &Vector3::z> {};
+struct ActionMoveLocalX final : RereadingFieldAction<LocalPosition, &platform::Vector3::x> {};
+struct ActionMoveLocalY final : RereadingFieldAction<LocalPosition, &platform::Vector3::y> {};
+struct ActionMoveLocalZ final : RereadingFieldAction<LocalPosition, &platform::Vector3::z> {};
 
 struct ActionScale final : PropertyAction<LocalScale> {};
-struct ActionScaleX final : FieldAction<LocalScale, &Vector3::x> {};
-struct ActionScaleY final : FieldAction<LocalScale, &Vector3::y> {};
-struct ActionScaleZ final : FieldAction<LocalScale, &Vector3::z> {};
+struct ActionScaleX final : FieldAction<LocalScale, &platform::Vector3::x> {};
+struct ActionScaleY final : FieldAction<LocalScale, &platform::Vector3::y> {};
+struct ActionScaleZ final : FieldAction<LocalScale, &platform::Vector3::z> {};
 
 struct ActionRotate final : PropertyAction<Angles> {
   void Update(float ratio) override;
 };
-struct ActionRotateX final : FieldAction<Angles, &Vector3::x> {};
-struct ActionRotateY final : FieldAction<Angles, &Vector3::y> {};
-struct ActionRotateZ final : FieldAction<Angles, &Vector3::z> {};
+struct ActionRotateX final : FieldAction<Angles, &platform::Vector3::x> {};
+struct ActionRotateY final : FieldAction<Angles, &platform::Vector3::y> {};
+struct ActionRotateZ final : FieldAction<Angles, &platform::Vector3::z> {};
 struct ActionRotateQuat final : PropertyAction<Rotation> {};
 
 struct ActionRotateLocal final : PropertyAction<LocalAngles> {};
-struct ActionRotateLocalX final : FieldAction<LocalAngles, &Vector3::x> {};
-struct ActionRotateLocalY final : FieldAction<LocalAngles, &Vector3::y> {};
-struct ActionRotateLocalZ final : FieldAction<LocalAngles, &Vector3::z> {};
+struct ActionRotateLocalX final : FieldAction<LocalAngles, &platform::Vector3::x> {};
+struct ActionRotateLocalY final : FieldAction<LocalAngles, &platform::Vector3::y> {};
+struct ActionRotateLocalZ final : FieldAction<LocalAngles, &platform::Vector3::z> {};
 struct ActionRotateLocalQuat final : PropertyAction<LocalRotation> {};
 
 struct ActionAnchored final : PropertyAction<AnchoredPosition> {};
-struct ActionAnchoredX final : FieldAction<AnchoredPosition, &Vector3::x> {};
-struct ActionAnchoredY final : FieldAction<AnchoredPosition, &Vector3::y> {};
-struct ActionAnchoredZ final : FieldAction<AnchoredPosition, &Vector3::z> {};
+struct ActionAnchoredX final : FieldAction<AnchoredPosition, &platform::Vector3::x> {};
+struct ActionAnchoredY final : FieldAction<AnchoredPosition, &platform::Vector3::y> {};
+struct ActionAnchoredZ final : FieldAction<AnchoredPosition, &platform::Vector3::z> {};
 
 /// Unlike the other two it does not overshoot.
 struct ActionSize final : PropertyAction<Extents> {
-  void Update(float ratio) override { PropertyAction::Update(Clamp01(ratio)); }
+  void Update(float ratio) override { PropertyAction::Update(platform::Clamp01(ratio)); }
 };
-struct ActionSizeX final : PropertyAction<Extent<Axis::Horizontal>> {};
-struct ActionSizeY final : PropertyAction<Extent<Axis::Vertical>> {};
+struct ActionSizeX final : PropertyAction<Extent<platform::Axis::Horizontal>> {};
+struct ActionSizeY final : PropertyAction<Extent<platform::Axis::Vertical>> {};
 
 /// A point, an axis through it, and an angle.
-using Orbit = Tuple<Vector3, Vector3, float>;
+using Orbit = Tuple<platform::Vector3, platform::Vector3, float>;
 
 /// Turns the target about an axis, at each step by as much as the angle has grown. It has no start
 /// value; `_current` is the angle so far.
-class OrbitAction : public ComponentAction<Ref<Transform>, Orbit, float> {
+class OrbitAction : public ComponentAction<platform::Ref<platform::Transform>, Orbit, float> {
  public:
-  using Owner = Transform;
+  using Owner = platform::Transform;
 
   void Init() override { _current = 0; }
 
  protected:
-  void TurnAbout(Vector3 point, Vector3 axis, float ratio);
+  void TurnAbout(platform::Vector3 point, platform::Vector3 axis, float ratio);
 };
 
 struct ActionRotateAround final : OrbitAction {
@@ -110,7 +107,7 @@ struct ActionRotateAroundLocal final : OrbitAction {
   void Init() override;
   void Update(float ratio) override;
 
-  Ref<Transform> parent;
+  platform::Ref<platform::Transform> parent;
 };
 
 }  // namespace ZAvedureve::TweenAction

@@ -8,8 +8,6 @@
 
 namespace ZAvedureve {
 
-using platform::Ref;
-
 class STweenState;
 
 /// A tween's delegater: it is told whatever the interfaces below that it implements ask for.
@@ -47,7 +45,7 @@ class TweenDelegater {
  public:
   TweenDelegater() = default;
   template <std::derived_from<ITweenCallback> T>
-  TweenDelegater(const Ref<T>& object) : engineObject_(object) {}
+  TweenDelegater(const platform::Ref<T>& object) : engineObject_(object) {}
   template <std::derived_from<ITweenCallback> T>
   TweenDelegater(std::shared_ptr<T> object) : shared_(std::move(object)) {}
 
@@ -58,7 +56,7 @@ class TweenDelegater {
   }
 
  private:
-  Ref<ITweenCallback> engineObject_;
+  platform::Ref<ITweenCallback> engineObject_;
   std::shared_ptr<ITweenCallback> shared_;
 };
 

@@ -12,10 +12,6 @@
 
 namespace ZAvedureve {
 
-using platform::Event;
-using platform::ScopeExit;
-using platform::Subscription;
-
 template <class Signature>
 class TweenEvent;
 
@@ -27,7 +23,7 @@ class TweenEvent<Result(Arguments...)> {
   using Handler = std::function<Result(Arguments...)>;
 
   /// Any thread.
-  Subscription Subscribe(Handler handler) {
+  platform::Subscription Subscribe(Handler handler) {
     if (!handler) return {};
     const std::lock_guard lock(mutex_);
     if (!subscribers_) subscribers_ = std::make_shared<Subscribers>();
@@ -42,7 +38,7 @@ class TweenEvent<Result(Arguments...)> {
   friend class STweenState;
 
   enum class Answer { None, Yes, No };
-  using Subscribers = Event<Answer&, Arguments...>;
+  using Subscribers = platform::Event<Answer&, Arguments...>;
 
   /// Drops every other handler. One that is running may do this.
   void Replace(Handler handler) {
@@ -66,7 +62,7 @@ class TweenEvent<Result(Arguments...)> {
   /// The handler is kept aside while it runs, so that replacing it cannot destroy it.
   void CallFirst(Answer& answer, Arguments... arguments) {
     Handler running = std::exchange(first_, nullptr);
-    const ScopeExit putBack([&, before = replacements_] {
+    const platform::ScopeExit putBack([&, before = replacements_] {
       if (replacements_ == before) first_ = std::move(running);
     });
     Call(running, answer, arguments...);

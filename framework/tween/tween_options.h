@@ -16,21 +16,18 @@
 
 namespace ZAvedureve {
 
-using platform::ConsecutiveNames;
-using platform::Curve;
-using platform::EngineObject;
-using platform::Ref;
-
 /// `Clamp` repeats from the start, `PingPong` there and back.
 enum class SLoopType : std::uint8_t { Once, Clamp, PingPong };
 
-constexpr auto NamesOf(SLoopType) { return ConsecutiveNames("Once", "Clamp", "PingPong"); }
+constexpr auto NamesOf(SLoopType) {
+  return platform::ConsecutiveNames("Once", "Clamp", "PingPong");
+}
 
 /// What goes back to the pools when a tween ends, as flags.
 enum class STweenReleasable : std::uint8_t { None, State, Action, All };
 
 constexpr auto NamesOf(STweenReleasable) {
-  return ConsecutiveNames("None", "State", "Action", "All");
+  return platform::ConsecutiveNames("None", "State", "Action", "All");
 }
 
 constexpr STweenReleasable operator|(STweenReleasable a, STweenReleasable b) {
@@ -60,11 +57,11 @@ struct TweenOptions {
   int loop = 1;
   SLoopType loopType = SLoopType::Once;
   /// A scene object or a behaviour; anything else is ignored.
-  Ref<EngineObject> check;
+  platform::Ref<platform::EngineObject> check;
   /// The first that is given of the function, the curve and the kind.
   EaseFunction easeFunc;
   SEasingType ease = SEasingType::linear;
-  std::optional<Curve> easeCurve;
+  std::optional<platform::Curve> easeCurve;
   TweenHandler start, update, complete, cancel;
   TweenObjectHandler startObj, updateObj, completeObj;
   std::any startArg, updateArg, completeArg;

@@ -2,6 +2,7 @@
 
 namespace ZAvedureve::TweenAction {
 
+using platform::Format;
 using platform::InvalidCastError;
 using platform::ShortTypeName;
 

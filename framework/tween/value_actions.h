@@ -15,15 +15,6 @@
 
 namespace ZAvedureve::TweenAction {
 
-using platform::Bounds;
-using platform::Color;
-using platform::Quaternion;
-using platform::Rect;
-using platform::RectOffset;
-using platform::Vector2;
-using platform::Vector3;
-using platform::Vector4;
-
 /// Passes every step's value on, except that an int is passed on only at first and when it changes.
 template <class Setter, class T>
 class SetterAction : public ComponentAction<Setter, T> {
@@ -158,26 +149,26 @@ class BaseActionValueObject : public SetterAction<ObjectSetter<C, T>, T> {
 
 struct ActionFloat final : BaseActionValue<float> {};
 struct ActionInt final : BaseActionValue<int> {};
-struct ActionVector2 final : BaseActionValue<Vector2> {};
-struct ActionVector3 final : BaseActionValue<Vector3> {};
-struct ActionVector4 final : BaseActionValue<Vector4> {};
-struct ActionQuaternion final : BaseActionValue<Quaternion> {};
-struct ActionColor final : BaseActionValue<Color> {};
-struct ActionRect final : BaseActionValue<Rect> {};
-struct ActionRectOffset final : BaseActionValue<RectOffset> {};
-struct ActionBounds final : BaseActionValue<Bounds> {};
+struct ActionVector2 final : BaseActionValue<platform::Vector2> {};
+struct ActionVector3 final : BaseActionValue<platform::Vector3> {};
+struct ActionVector4 final : BaseActionValue<platform::Vector4> {};
+struct ActionQuaternion final : BaseActionValue<platform::Quaternion> {};
+struct ActionColor final : BaseActionValue<platform::Color> {};
+struct ActionRect final : BaseActionValue<platform::Rect> {};
+struct ActionRectOffset final : BaseActionValue<platform::RectOffset> {};
+struct ActionBounds final : BaseActionValue<platform::Bounds> {};
 
 // clang-format off
 template <class C> struct ActionFloatObject final : BaseActionValueObject<C, float> {};
 template <class C> struct ActionIntObject final : BaseActionValueObject<C, int> {};
-template <class C> struct ActionVector2Object final : BaseActionValueObject<C, Vector2> {};
-template <class C> struct ActionVector3Object final : BaseActionValueObject<C, Vector3> {};
-template <class C> struct ActionVector4Object final : BaseActionValueObject<C, Vector4> {};
-template <class C> struct ActionQuaternionObject final : BaseActionValueObject<C, Quaternion> {};
-template <class C> struct ActionColorObject final : BaseActionValueObject<C, Color> {};
-template <class C> struct ActionRectObject final : BaseActionValueObject<C, Rect> {};
-template <class C> struct ActionRectOffsetObject final : BaseActionValueObject<C, RectOffset> {};
-template <class C> struct ActionBoundsObject final : BaseActionValueObject<C, Bounds> {};
+template <class C> struct ActionVector2Object final : BaseActionValueObject<C, platform::Vector2> {};
+template <class C> struct ActionVector3Object final : BaseActionValueObject<C, platform::Vector3> {};
+template <class C> struct ActionVector4Object final : BaseActionValueObject<C, platform::Vector4> {};
+template <class C> struct ActionQuaternionObject final : BaseActionValueObject<C, platform::Quaternion> {};
+template <class C> struct ActionColorObject final : BaseActionValueObject<C, platform::Color> {};
+template <class C> struct ActionRectObject final : BaseActionValueObject<C, platform::Rect> {};
+template <class C> struct ActionRectOffsetObject final : BaseActionValueObject<C, platform::RectOffset> {};
+template <class C> struct ActionBoundsObject final : BaseActionValueObject<C, platform::Bounds> {};
 // clang-format on
 
 /// Finds the two actions of a value type.
@@ -190,14 +181,14 @@ struct ActionPair {
 
 ActionPair<ActionFloat, ActionFloatObject> ActionsOf(float);
 ActionPair<ActionInt, ActionIntObject> ActionsOf(int);
-ActionPair<ActionVector2, ActionVector2Object> ActionsOf(Vector2);
-ActionPair<ActionVector3, ActionVector3Object> ActionsOf(Vector3);
-ActionPair<ActionVector4, ActionVector4Object> ActionsOf(Vector4);
-ActionPair<ActionQuaternion, ActionQuaternionObject> ActionsOf(Quaternion);
-ActionPair<ActionColor, ActionColorObject> ActionsOf(Color);
-ActionPair<ActionRect, ActionRectObject> ActionsOf(Rect);
-ActionPair<ActionRectOffset, ActionRectOffsetObject> ActionsOf(RectOffset);
-ActionPair<ActionBounds, ActionBoundsObject> ActionsOf(Bounds);
+ActionPair<ActionVector2, ActionVector2Object> ActionsOf(platform::Vector2);
+ActionPair<ActionVector3, ActionVector3Object> ActionsOf(platform::Vector3);
+ActionPair<ActionVector4, ActionVector4Object> ActionsOf(platform::Vector4);
+ActionPair<ActionQuaternion, ActionQuaternionObject> ActionsOf(platform::Quaternion);
+ActionPair<ActionColor, ActionColorObject> ActionsOf(platform::Color);
+ActionPair<ActionRect, ActionRectObject> ActionsOf(platform::Rect);
+ActionPair<ActionRectOffset, ActionRectOffsetObject> ActionsOf(platform::RectOffset);
+ActionPair<ActionBounds, ActionBoundsObject> ActionsOf(platform::Bounds);
 
 template <class T>
 using ValueActionFor = typename decltype(ActionsOf(T()))::Action;

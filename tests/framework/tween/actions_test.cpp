@@ -25,6 +25,7 @@ using platform::Rect;
 using platform::RectOffset;
 using platform::RectTransform;
 using platform::Ref;
+using platform::ToColor32;
 using platform::Transform;
 using platform::TransformKind;
 using platform::Vector2;

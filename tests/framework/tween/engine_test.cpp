@@ -10,9 +10,11 @@ namespace tests {
 
 using namespace ZAvedureve;
 using namespace ZAvedureve::TweenAction;
+using platform::Color;
 using platform::Curve;
 using platform::Engine;
 using platform::Error;
+using platform::Format;
 using platform::Ref;
 using platform::SceneObject;
 using platform::Scenes;

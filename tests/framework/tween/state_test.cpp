@@ -9,6 +9,7 @@ using namespace ZAvedureve;
 using namespace ZAvedureve::TweenAction;
 using platform::Fiber;
 using platform::Format;
+using platform::Subscription;
 using platform::ToText;
 using platform::Vector3;
 using testing::ElementsAre;
