@@ -190,11 +190,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   std::atomic<bool> hearsUpdates_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;
-  /// Its place in the running array.
-  std::size_t runningPlace_ = 0;
 
  public:
-  /// None, or what each step tests; one that has been destroyed counts as none.
+  /// None, or what each step tests; one that has been destroyed counts as none. A step reads these
+  /// too, so they follow the fields above.
   platform::Ref<platform::Behaviour> _checkBehaviour;
   platform::Ref<platform::SceneObject> _checkSceneObject;
 
@@ -245,6 +244,8 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   bool isPooled_ = false, everPrepared_ = false;
   int loopsLeft_ = 0;
   float pauseTime_ = 0;
+  /// Its place in the running array.
+  std::size_t runningPlace_ = 0;
   const std::unique_ptr<Extras> extras_;
 };
 

@@ -49,21 +49,28 @@ float TweenEngine::ClockOf(const STweenState& state) {
   return state._unscaledTime ? Time::UnscaledNow() : Time::Now();
 }
 
-float TweenEngine::EasedValue(const STweenState& state, float progress) {
+// Inline, so that a step tests the fields of the easing in place of calling.
+inline float TweenEngine::EasedValue(const STweenState& state, float progress) {
   const bool mirrored = !state.forward_ && state._easeReverse;
   float value = 1;
   if (state._duration > 0) {
     const float ratio = state.forward_ || mirrored ? progress : 1 - progress;
-    if (state.hasEaseFunction_) {
-      value = state.EvaluateEaseFunction(ratio);
-    } else if (state._easeType == SEasingType::animationCurve && state._easeCurve) {
-      value = state._easeCurve->Evaluate(ratio);
+    if (state.hasEaseFunction_ || state._easeType == SEasingType::animationCurve) [[unlikely]] {
+      value = OwnEase(state, ratio);
     } else {
       value = SEasing::Easing(state._easeType, ratio);
     }
-    if (state._easePow != 1 && state._easePow != 0) value = std::pow(value, state._easePow);
+    if (state._easePow != 1 && state._easePow != 0) [[unlikely]] {
+      value = std::pow(value, state._easePow);
+    }
   }
   return mirrored ? 1 - value : value;
+}
+
+float TweenEngine::OwnEase(const STweenState& state, float ratio) {
+  if (state.hasEaseFunction_) return state.EvaluateEaseFunction(ratio);
+  if (state._easeCurve) return state._easeCurve->Evaluate(ratio);
+  return SEasing::Easing(state._easeType, ratio);
 }
 
 bool TweenEngine::PassesChecks(const STweenState& state) {
@@ -76,21 +83,29 @@ bool TweenEngine::Step(STweenState& state, float now) {
   // Whatever the step calls may stop the tween, and the step ends there.
   const std::uint32_t playId = state._playId;
   const auto ended = [&] { return state._playId != playId; };
-  // Preparing may replay the tween, which is then prepared again at its next step.
-  if (!state.initialized_) [[unlikely]] {
-    state.Prepare(now);
+  // The middle of a leg tests these few fields, and the long way in tests them again.
+  if (!state.initialized_ || !state.started_ || !state._checkBehaviour.IsNull() ||
+      !state._checkSceneObject.IsNull()) [[unlikely]] {
+    if (!BeginStep(state, now)) return true;
   }
-  if (!state.started_ && !ended()) [[unlikely]] {
-    state.ExecuteOnStart();
-  }
-  if (!ended() && !PassesChecks(state)) Stop(state, false);
-  if (ended()) return true;
 
   const float progress =
       state._duration > 0 ? Clamp01((now - state.startTime_) / state._duration) : 1;
   state.Action().Update(EasedValue(state, progress));
-  if (state.hearsUpdates_ && !ended() && !state.ExecuteOnUpdate() && !ended()) Stop(state, true);
+  if (state.hearsUpdates_) [[unlikely]] {
+    if (!ended() && !state.ExecuteOnUpdate() && !ended()) Stop(state, true);
+  }
   return ended() || (progress == 1 && EndLeg(state, now));
+}
+
+bool TweenEngine::BeginStep(STweenState& state, float now) {
+  const std::uint32_t playId = state._playId;
+  const auto ended = [&] { return state._playId != playId; };
+  // Preparing may replay the tween, which is then prepared again at its next step.
+  if (!state.initialized_) state.Prepare(now);
+  if (!state.started_ && !ended()) state.ExecuteOnStart();
+  if (!ended() && !PassesChecks(state)) Stop(state, false);
+  return !ended();
 }
 
 bool TweenEngine::EndLeg(STweenState& state, float now) {

@@ -82,8 +82,13 @@ class TweenEngine {
   /// as they stand.
   bool Step(STweenState& state, float now);
   bool EndLeg(STweenState& state, float now);
+  /// The start of a step that prepares or starts the tween, or tests its checks; false when the
+  /// tween has ended on the way.
+  bool BeginStep(STweenState& state, float now);
   static bool PassesChecks(const STweenState& state);
   static float EasedValue(const STweenState& state, float progress);
+  /// The ease function or the curve, when either stands for the kind.
+  static float OwnEase(const STweenState& state, float ratio);
   void CancelAfterError(STweenState& state);
 
   /// Gives back what is due.
