@@ -24,20 +24,16 @@ class SetterAction : public ComponentAction<Setter, T> {
     bef = {};
   }
 
-  void Update(float ratio) override {
-    const T value = this->ValueAt(ratio);
-    if constexpr (std::same_as<T, int>) {
-      if (std::exchange(bef, value) == value) return;
-    }
-    Deliver(value);
-  }
-
   /// The int that was passed on last.
   [[no_unique_address]] std::conditional_t<std::same_as<T, int>, std::optional<int>, std::monostate>
       bef;
 
- private:
-  virtual void Deliver(const T& value) = 0;
+ protected:
+  /// Whether a step passes the value on: an int only when it has changed.
+  bool PassesOn(const T& value) {
+    if constexpr (std::same_as<T, int>) return std::exchange(bef, value) != value;
+    return true;
+  }
 };
 
 template <class T>
@@ -48,8 +44,10 @@ class BaseActionValue : public SetterAction<ValueSetter<T>, T> {
  public:
   using Setter = ValueSetter<T>;
 
- private:
-  void Deliver(const T& value) final { this->_target(value); }
+  void Update(float ratio) override {
+    const T value = this->ValueAt(ratio);
+    if (this->PassesOn(value)) this->_target(value);
+  }
 };
 
 [[noreturn]] void ThrowWrongArgument(const std::type_info& given, const std::type_info& wanted);
@@ -136,14 +134,16 @@ class BaseActionValueObject : public SetterAction<ObjectSetter<C, T>, T> {
     guard_.Watch(argument);
   }
 
-  C argument{};
-
- private:
-  void Deliver(const T& value) final {
+  void Update(float ratio) override {
+    const T value = this->ValueAt(ratio);
+    if (!this->PassesOn(value)) return;
     guard_.Check(argument);
     this->_target(argument, value);
   }
 
+  C argument{};
+
+ private:
   [[no_unique_address]] ArgumentGuard<C> guard_;
 };
 
