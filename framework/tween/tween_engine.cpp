@@ -50,7 +50,7 @@ float TweenEngine::ClockOf(const STweenState& state) {
 }
 
 // Inline, so that a step tests the fields of the easing in place of calling.
-inline float TweenEngine::EasedValue(const STweenState& state, float progress) {
+float TweenEngine::EasedValue(const STweenState& state, float progress) {
   const bool mirrored = !state.forward_ && state._easeReverse;
   float value = 1;
   if (state._duration > 0) {

@@ -86,7 +86,8 @@ class TweenEngine {
   /// tween has ended on the way.
   bool BeginStep(STweenState& state, float now);
   static bool PassesChecks(const STweenState& state);
-  static float EasedValue(const STweenState& state, float progress);
+  /// Defined inline beside the step, its one caller.
+  static inline float EasedValue(const STweenState& state, float progress);
   /// The ease function or the curve, when either stands for the kind.
   static float OwnEase(const STweenState& state, float ratio);
   void CancelAfterError(STweenState& state);
