@@ -27,6 +27,12 @@ concept CodeUnitArray =
     std::ranges::input_range<Value> && CodeUnit<std::ranges::range_value_t<Value>> &&
     !std::convertible_to<const Value&, std::string_view>;
 
+/// A pointer to a text in another encoding that ends with a null character.
+template <class Value>
+concept CodeUnitString =
+    std::is_pointer_v<Value> && CodeUnit<std::remove_cv_t<std::remove_pointer_t<Value>>> &&
+    !std::convertible_to<const Value&, std::string_view>;
+
 /// A surrogate pair is one character.
 template <CodeUnitArray Units>
 std::string CharactersOf(const Units& units) {
@@ -45,8 +51,8 @@ std::string CharactersOf(const Units& units) {
 }
 
 /// The value's text, or the characters of a text in another encoding or of an array of code units,
-/// after the delimiter unless the builder is empty. A string literal's null character at its end
-/// is no part of its text.
+/// after the delimiter unless the builder is empty. A null pointer to such a text writes nothing. A
+/// string literal's null character at its end is no part of its text.
 template <class Value>
 void Append(std::string& builder, const Value& value, char delimiter) {
   std::string text;
@@ -56,6 +62,8 @@ void Append(std::string& builder, const Value& value, char delimiter) {
     text = CharactersOf(units);
   } else if constexpr (CodeUnitArray<Value>) {
     text = CharactersOf(value);
+  } else if constexpr (CodeUnitString<Value>) {
+    if (value != nullptr) text = CharactersOf(std::basic_string_view(value));
   } else {
     text = platform::ToText(value);
   }

@@ -135,7 +135,10 @@ TEST(StringBuilderExtension, AppendsTheCharactersOfATextInAnyEncoding) {
   Append(builder, std::u8string(u8"나"), ',');
   Append(builder, std::vector<unsigned char>{'o', 'k'}, ',');
   Append(builder, U"다", ',');
-  EXPECT_EQ(builder, "a😀,가😀,b\uFFFD,나,ok,다");
+  const char16_t* const wide = u"라😀";
+  Append(builder, wide, ',');
+  Append(builder, static_cast<const char32_t*>(nullptr), ',');
+  EXPECT_EQ(builder, "a😀,가😀,b\uFFFD,나,ok,다,라😀,");
 }
 
 TEST(PrimitiveExtension, GivesTheDefaultForWhatDoesNotFit) {
