@@ -70,7 +70,7 @@ void ScatteredMovesFrame(benchmark::State& state) {
     float start, duration;
     Vector3 from, difference;
     Action* action;
-    /// Held by `transforms`. Like the engine's copy of a move, it is not asked whether it is live.
+    /// Held by `transforms`, and not asked whether it is live.
     Transform* target;
   };
   std::vector<Ref<Transform>> transforms(state.range());

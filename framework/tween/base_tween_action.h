@@ -2,9 +2,11 @@
 
 #include <any>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -27,12 +29,28 @@ struct ActionClass {
   const std::type_info& type;
   std::size_t size, alignment;
   BaseTweenAction* (*construct)(void* place);
+  /// Whether each Update only writes the target, with no user code, so that a pass may make it
+  /// with no guard around it.
+  bool stepsAlone;
 };
+
+/// A class of actions says that its Update runs alone by naming, as `StepsAloneBy`, the class whose
+/// Update does. It counts only while that Update is the one that its actions run.
+template <class Action>
+constexpr bool StepsAlone() {
+  if constexpr (requires { typename Action::StepsAloneBy; }) {
+    using By = typename Action::StepsAloneBy;
+    if constexpr (!std::is_void_v<By>) {
+      return std::same_as<decltype(&Action::Update), void (By::*)(float)>;
+    }
+  }
+  return false;
+}
 
 template <class Action>
 inline constexpr ActionClass kActionClass{
     typeid(Action), sizeof(Action), alignof(Action),
-    [](void* place) -> BaseTweenAction* { return new (place) Action(); }};
+    [](void* place) -> BaseTweenAction* { return new (place) Action(); }, StepsAlone<Action>()};
 
 /// The part of a tween that knows its target and its values. Actions are pooled by class, and are
 /// configured by calls after they have been taken. Frame thread only.

@@ -7,12 +7,18 @@
 
 namespace ZAvedureve::TweenAction {
 
+/// Whether `Self`'s Update runs alone: a transform runs no user code when it is moved.
+template <class Property, class Self>
+using StepsAloneOn =
+    std::conditional_t<std::same_as<typename Property::Owner, platform::Transform>, Self, void>;
+
 /// Drives the whole value.
 template <class Property>
 class PropertyAction : public ComponentAction<platform::Ref<typename Property::Owner>,
                                               typename Property::Value, typename Property::Value> {
  public:
   using Owner = typename Property::Owner;
+  using StepsAloneBy = StepsAloneOn<Property, PropertyAction>;
 
   void Init() override {
     this->_current = Property::Get(*this->_target);
@@ -41,6 +47,7 @@ class FieldAction : public ComponentActionDiffFloat<platform::Ref<typename Prope
                                                     typename Property::Value> {
  public:
   using Owner = typename Property::Owner;
+  using StepsAloneBy = StepsAloneOn<Property, FieldAction>;
 
   void Init() override {
     ReadCurrent();
@@ -66,6 +73,8 @@ class FieldAction : public ComponentActionDiffFloat<platform::Ref<typename Prope
 template <class Property, float Property::Value::*Field>
 class RereadingFieldAction : public FieldAction<Property, Field>, public IUpdateVariableAlways {
  public:
+  using StepsAloneBy = StepsAloneOn<Property, RereadingFieldAction>;
+
   bool IsUpdateAlways() const override { return updateAlways_; }
   void SetIsUpdateAlways(bool enable) override { updateAlways_ = enable; }
 

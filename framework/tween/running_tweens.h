@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,22 @@ namespace ZAvedureve {
 /// and which lets it allow for tweens that stop and start on its way.
 class RunningTweens {
  public:
+  /// A running tween, or a gap where one has stopped since the last walk began.
+  struct Entry {
+    STweenState* state = nullptr;
+    /// Set while a step in the middle of the leg is the action's Update of the eased progress and
+    /// nothing more: the leg runs from `start` for `duration` seconds with the easing `ease`, as
+    /// long as the count of listeners stands at `listeners`. Writing any field of the state
+    /// that a step reads sets it back to null. Unless the action's Update runs alone, the step is
+    /// guarded as one through the state is.
+    BaseTweenAction* action = nullptr;
+    bool guarded = true;
+    float start = 0, duration = 0;
+    SEasingType ease = SEasingType::linear;
+    bool late = false, unscaled = false;
+    std::uint64_t listeners = 0;
+  };
+
   /// Visits once each tween that is still running at its turn. That includes those started on the
   /// way, unless the walk was at its last tween by then.
   class Walk {
@@ -25,12 +42,12 @@ class RunningTweens {
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    /// Null at the end.
-    STweenState* Next() {
-      const std::span<STweenState* const> states = tweens_.states_;
-      if (atLast_ || !SkipGaps(states, place_)) return nullptr;
-      STweenState* const current = states[place_++];
-      atLast_ = !SkipGaps(states, place_);
+    /// Null at the end. It lasts until a tween is added.
+    Entry* Next() {
+      const std::span<Entry> entries = tweens_.entries_;
+      if (atLast_ || !SkipGaps(entries, place_)) return nullptr;
+      Entry* const current = &entries[place_++];
+      atLast_ = !SkipGaps(entries, place_);
       return current;
     }
 
@@ -43,39 +60,45 @@ class RunningTweens {
 
   const ObjectLinkedList<STweenState>& List() const { return list_; }
 
+  /// Null when the tween is not running.
+  static Entry* EntryOf(const STweenState& state) {
+    return state.running_ ? &state.running_->entries_[state.runningPlace_] : nullptr;
+  }
+
   void Add(STweenState& state) {
     list_.Add(state);
     // Gaps are closed only between walks, which count places.
-    if (states_.size() == states_.capacity() && walks_ == 0) CloseGaps();
-    state.runningPlace_ = states_.size();
-    states_.push_back(&state);
+    if (entries_.size() == entries_.capacity() && walks_ == 0) CloseGaps();
+    state.running_ = this;
+    state.runningPlace_ = entries_.size();
+    entries_.push_back({&state});
   }
 
   void Remove(STweenState& state) {
     if (!list_.Remove(state)) return;
-    states_[state.runningPlace_] = nullptr;
+    entries_[state.runningPlace_] = {};
+    state.running_ = nullptr;
     hasGaps_ = true;
   }
 
  private:
   /// Moves `place` to the next tween from there; false when there is none.
-  static bool SkipGaps(std::span<STweenState* const> states, std::size_t& place) {
-    while (place < states.size() && !states[place]) ++place;
-    return place < states.size();
+  static bool SkipGaps(std::span<const Entry> entries, std::size_t& place) {
+    while (place < entries.size() && !entries[place].state) ++place;
+    return place < entries.size();
   }
 
   void CloseGaps() {
     if (!hasGaps_) return;
-    std::erase(states_, nullptr);
-    for (std::size_t place = 0; place < states_.size(); ++place) {
-      states_[place]->runningPlace_ = place;
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.state; });
+    for (std::size_t place = 0; place < entries_.size(); ++place) {
+      entries_[place].state->runningPlace_ = place;
     }
     hasGaps_ = false;
   }
 
   ObjectLinkedList<STweenState> list_;
-  /// With a null where a tween has stopped since the last walk began.
-  std::vector<STweenState*> states_;
+  std::vector<Entry> entries_;
   bool hasGaps_ = false;
   /// How many are under way, one inside another.
   int walks_ = 0;

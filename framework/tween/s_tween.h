@@ -79,7 +79,8 @@ void FindRef(const ObjectIdentity& r, StateList& list);
 
 template <std::derived_from<BaseTweenAction> Action>
 void Find(StateList& list) {
-  FindIf([](const STweenState& state) { return dynamic_cast<Action*>(state._action); }, list);
+  FindIf([](const STweenState& state) { return dynamic_cast<Action*>(state._action.Value()); },
+         list);
 }
 
 template <std::derived_from<BaseTweenAction> Action>

@@ -74,7 +74,15 @@ STweenState& STweenState::DontRelease(STweenReleasable kept) {
   return Store(releasable_, static_cast<STweenReleasable>(released));
 }
 
-void LatePassFlag::ExpectLateTweens() { TweenEngine::Current().ExpectLateTweens(); }
+STweenState::LatePassFlag& STweenState::LatePassFlag::operator=(bool late) {
+  StepField::operator=(late);
+  if (late) TweenEngine::Current().ExpectLateTweens();
+  return *this;
+}
+
+void STweenState::StepFieldWritten() {
+  if (RunningTweens::Entry* const entry = RunningTweens::EntryOf(*this)) entry->action = nullptr;
+}
 
 STweenState& STweenState::UseLateUpdate() {
   _lateUpdate = true;
@@ -107,7 +115,7 @@ STweenState& STweenState::Ease(EaseFunction function) {
 float STweenState::EvaluateEaseFunction(float ratio) const { return extras_->ease(ratio); }
 
 STweenState::Extras& STweenState::ExtrasForUpdates() {
-  hearsUpdates_ = true;
+  if (!hearsUpdates_.exchange(true)) TweenEngine::CountListener();
   return *extras_;
 }
 
@@ -180,7 +188,7 @@ STweenState& STweenState::SetAction(BaseTweenAction& action) {
 }
 
 STweenState& STweenState::SetActionUpdateVariableAlways(bool enable) {
-  if (auto* const action = dynamic_cast<TweenAction::IUpdateVariableAlways*>(_action)) {
+  if (auto* const action = dynamic_cast<TweenAction::IUpdateVariableAlways*>(_action.Value())) {
     action->SetIsUpdateAlways(enable);
   } else if (_action) {
     SLog::Error("Is not support IUpdateVariableAlways. " + ShortTypeName(typeid(*_action)));
@@ -195,8 +203,8 @@ void STweenState::ReportMismatch(const std::type_info& valueType) const {
 
 std::string STweenState::ToString() const {
   return Format("{0}(InstID:{8}/PlayId:{1}/Action:{2}/Dur:{3}/Loop:{4}({5})/ease:{6}/Release:{7})",
-                _tag.empty() ? "State" : _tag, _playId, _action, _duration, _loopType, _loopCount,
-                _easeType, releasable_, instanceID);
+                _tag.empty() ? "State" : _tag, _playId, _action.Value(), _duration.Value(),
+                _loopType, _loopCount, _easeType.Value(), releasable_, instanceID);
 }
 
 void STweenState::Play() {

@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "framework/core/object_linked_list.h"
 #include "framework/tween/base_tween_action.h"
@@ -20,22 +23,7 @@
 
 namespace ZAvedureve {
 
-/// Reads as the bool that it holds. Setting it tells the engine that its late pass has a tween to
-/// step, which that pass does not look for until then.
-class LatePassFlag {
- public:
-  LatePassFlag& operator=(bool late) {
-    late_ = late;
-    if (late) ExpectLateTweens();
-    return *this;
-  }
-  operator bool() const { return late_; }
-
- private:
-  static void ExpectLateTweens();
-
-  bool late_ = false;
-};
+class RunningTweens;
 
 /// One tween. The engine owns every state and reuses it once its tween has ended: configure it
 /// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
@@ -43,6 +31,61 @@ class LatePassFlag {
 class STweenState final : public IObjectLinkedListNode<STweenState>,
                           public NamedEasings<STweenState> {
  public:
+  /// A field that a step reads. It reads as the value that it holds, and writing it tells the
+  /// tween, so that the step after a write reads the field as it stands: the running array may
+  /// hold what a step reads, for the steps in the middle of a leg.
+  template <class T>
+  class StepField {
+   public:
+    explicit StepField(STweenState& owner, T value = T())
+        : value_(std::move(value)), fromOwner_(DistanceFrom(owner)) {}
+    StepField(const StepField& other) = delete;
+    StepField& operator=(const StepField& other) { return *this = other.value_; }
+    StepField& operator=(T value) {
+      value_ = std::move(value);
+      Owner().StepFieldWritten();
+      return *this;
+    }
+    ~StepField() = default;
+
+    operator const T&() const { return value_; }
+    const T& Value() const { return value_; }
+    // As the value itself: a pointer or a ref is dereferenced, and tested for a live object.
+    decltype(auto) operator*() const requires requires(const T& value) { *value; }
+    { return *value_; }
+    const T& operator->() const requires requires(const T& value) { *value; }
+    { return value_; }
+    explicit operator bool() const requires std::is_class_v<T> { return static_cast<bool>(value_); }
+
+   private:
+    // The field finds its state by its own place inside it, which keeps a state's fields close
+    // together where a pointer to the state in each would spread them over more cache lines.
+    std::uint16_t DistanceFrom(const STweenState& owner) const {
+      const auto distance =
+          reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(&owner);
+      if (distance < 0 || distance > UINT16_MAX)
+        throw std::logic_error("A field outside its state");
+      return static_cast<std::uint16_t>(distance);
+    }
+    STweenState& Owner() {
+      return *reinterpret_cast<STweenState*>(reinterpret_cast<char*>(this) - fromOwner_);
+    }
+
+    T value_;
+    std::uint16_t fromOwner_;
+  };
+
+  /// Setting it also tells the engine that its late pass has a tween to step, which that pass does
+  /// not look for until then.
+  class LatePassFlag : public StepField<bool> {
+   public:
+    using StepField::StepField;
+    LatePassFlag(const LatePassFlag&) = delete;
+    LatePassFlag& operator=(const LatePassFlag& other) { return *this = other.Value(); }
+    LatePassFlag& operator=(bool late);
+    ~LatePassFlag() = default;
+  };
+
   STweenState();
   ~STweenState();
 
@@ -165,37 +208,48 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   void ExecuteOnComplete();
   void ExecuteOnCancel();
 
-  // What a step reads comes first, close together.
-  BaseTweenAction* _action = nullptr;
+  // What every step reads comes first, close together, and what a step from the running array
+  // reads first of all.
   /// Grows at each creation and each stop.
   std::uint32_t _playId = 0;
-  /// Of one leg.
-  float _duration = 0;
-  float _easePow = 1;
-  SEasingType _easeType = SEasingType::linear;
-  /// Stepped by the late pass in place of the per-frame one.
-  LatePassFlag _lateUpdate;
-  bool _unscaledTime = false, _easeReverse = false;
 
  private:
   friend class TweenEngine;
   friend class RunningTweens;
 
-  float startTime_ = 0;
-  bool initialized_ = false, started_ = false, paused_ = false, forward_ = true;
-  bool completed_ = false, isProcessing_ = false;
-  /// Whether an ease function is set, and whether anyone may hear each step, which any thread may
-  /// make so.
-  bool hasEaseFunction_ = false;
-  std::atomic<bool> hearsUpdates_ = false;
+  /// A step from the running array tests this itself.
+  bool isProcessing_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;
+  /// Whether anyone may hear each step, which any thread may make so; the engine counts those that
+  /// have been made so.
+  std::atomic<bool> hearsUpdates_ = false;
+  /// Null when it is not running, and its place there.
+  RunningTweens* running_ = nullptr;
+  std::size_t runningPlace_ = 0;
+
+ public:
+  StepField<BaseTweenAction*> _action{*this};
+  /// Of one leg.
+  StepField<float> _duration{*this};
+  StepField<float> _easePow{*this, 1};
+  StepField<SEasingType> _easeType{*this, SEasingType::linear};
+  /// Stepped by the late pass in place of the per-frame one.
+  LatePassFlag _lateUpdate{*this};
+  StepField<bool> _unscaledTime{*this}, _easeReverse{*this};
+
+ private:
+  StepField<float> startTime_{*this};
+  StepField<bool> initialized_{*this}, started_{*this}, paused_{*this}, forward_{*this, true};
+  StepField<bool> completed_{*this};
+  /// Whether an ease function is set.
+  StepField<bool> hasEaseFunction_{*this};
 
  public:
   /// None, or what each step tests; one that has been destroyed counts as none. A step reads these
   /// too, so they follow the fields above.
-  platform::Ref<platform::Behaviour> _checkBehaviour;
-  platform::Ref<platform::SceneObject> _checkSceneObject;
+  StepField<platform::Ref<platform::Behaviour>> _checkBehaviour{*this};
+  StepField<platform::Ref<platform::SceneObject>> _checkSceneObject{*this};
 
   bool _beginApply = false;
   bool _isDummy = false;
@@ -212,15 +266,17 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
  private:
   struct Extras;
 
-  template <class T>
-  STweenState& Store(T& field, T value) {
+  template <class Field, class Value>
+  STweenState& Store(Field& field, Value value) {
     field = std::move(value);
     return *this;
   }
+  /// Whatever the running array holds of the tween is out of date.
+  void StepFieldWritten();
 
   template <class T>
   TweenAction::VariableAction<T>* ActionOn() const {
-    auto* const action = dynamic_cast<TweenAction::VariableAction<T>*>(_action);
+    auto* const action = dynamic_cast<TweenAction::VariableAction<T>*>(_action.Value());
     if (_action && !action) ReportMismatch(typeid(T));
     return action;
   }
@@ -244,8 +300,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   bool isPooled_ = false, everPrepared_ = false;
   int loopsLeft_ = 0;
   float pauseTime_ = 0;
-  /// Its place in the running array.
-  std::size_t runningPlace_ = 0;
   const std::unique_ptr<Extras> extras_;
 };
 

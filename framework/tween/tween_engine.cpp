@@ -82,20 +82,27 @@ bool TweenEngine::Step(STweenState& state, float now) {
   if (state.paused_) return false;
   // Whatever the step calls may stop the tween, and the step ends there.
   const std::uint32_t playId = state._playId;
-  const auto ended = [&] { return state._playId != playId; };
-  // The middle of a leg tests these few fields, and the long way in tests them again.
-  if (!state.initialized_ || !state.started_ || !state._checkBehaviour.IsNull() ||
-      !state._checkSceneObject.IsNull()) [[unlikely]] {
+  if (!IsUnderWay(state)) [[unlikely]] {
     if (!BeginStep(state, now)) return true;
   }
 
   const float progress =
       state._duration > 0 ? Clamp01((now - state.startTime_) / state._duration) : 1;
   state.Action().Update(EasedValue(state, progress));
+  return TellListeners(state, playId) || (progress == 1 && EndLeg(state, now));
+}
+
+bool TweenEngine::TellListeners(STweenState& state, std::uint32_t playId) {
+  const auto ended = [&] { return state._playId != playId; };
   if (state.hearsUpdates_) [[unlikely]] {
     if (!ended() && !state.ExecuteOnUpdate() && !ended()) Stop(state, true);
   }
-  return ended() || (progress == 1 && EndLeg(state, now));
+  return ended();
+}
+
+bool TweenEngine::IsUnderWay(const STweenState& state) {
+  return state.initialized_ && state.started_ && state._checkBehaviour.Value().IsNull() &&
+         state._checkSceneObject.Value().IsNull();
 }
 
 bool TweenEngine::BeginStep(STweenState& state, float now) {
@@ -120,21 +127,93 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
   return true;
 }
 
+std::uint64_t TweenEngine::Listeners() { return listenerCount_; }
+
+void TweenEngine::PrepareEntry(STweenState& state, std::uint64_t listeners) {
+  RunningTweens::Entry* const entry = RunningTweens::EntryOf(state);
+  if (!entry) return;
+  entry->action = nullptr;
+  BaseTweenAction* const action = state._action;
+  const bool eased = !state.hasEaseFunction_ && state._easeType != SEasingType::animationCurve &&
+                     (state._easePow == 1 || state._easePow == 0);
+  if (!IsUnderWay(state) || state.paused_ || !state.forward_ || !eased || !(state._duration > 0) ||
+      state.hearsUpdates_ || state.completed_ || !action) {
+    return;
+  }
+  const bool alone = action->_type && action->_type->stepsAlone;
+  *entry = {&state,
+            action,
+            !alone,
+            state.startTime_,
+            state._duration,
+            state._easeType,
+            state._lateUpdate,
+            state._unscaledTime,
+            listeners};
+}
+
+bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, const float* clocks,
+                                std::uint64_t& listeners) {
+  if (!entry.action || entry.listeners != listeners) return false;
+  // The other pass steps it.
+  if (entry.late != lateUpdate) return true;
+  // What a step through the state would find, in the middle of the leg.
+  const float progress = Clamp01((clocks[entry.unscaled] - entry.start) / entry.duration);
+  if (progress == 1) return false;
+  const float eased = SEasing::Easing(entry.ease, progress);
+  STweenState& state = *entry.state;
+  BaseTweenAction& action = *entry.action;
+  if (!entry.guarded) {
+    try {
+      action.Update(eased);
+    } catch (...) {
+      // An action's target may have been written: a null or destroyed one raises.
+      const Processing processing(state);
+      CancelAfterError(state);
+      listeners = Listeners();
+    }
+    return true;
+  }
+  // As a step through the state would, it leaves a state alone while that is being processed.
+  if (state.isProcessing_) return true;
+  {
+    const Processing processing(state);
+    try {
+      const std::uint32_t playId = state._playId;
+      action.Update(eased);
+      TellListeners(state, playId);
+    } catch (...) {
+      CancelAfterError(state);
+    }
+  }
+  listeners = Listeners();
+  return true;
+}
+
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
+  // Only user code adds a listener, and a step that runs alone runs none.
+  std::uint64_t listeners = Listeners();
   RunningTweens::Walk walk(tweens_);
-  while (STweenState* const state = walk.Next()) {
-    if (state->_lateUpdate != lateUpdate || state->isProcessing_ || state->completed_)
-        [[unlikely]] {
+  while (RunningTweens::Entry* const entry = walk.Next()) {
+    if (StepFromEntry(*entry, lateUpdate, clocks, listeners)) continue;
+    STweenState& state = *entry->state;
+    if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
       continue;
     }
-    const Processing processing(*state);
-    try {
-      Step(*state, clocks[state->_unscaledTime]);
-    } catch (...) {
-      CancelAfterError(*state);
+    bool ended = true;
+    {
+      const Processing processing(state);
+      try {
+        ended = Step(state, clocks[state._unscaledTime]);
+      } catch (...) {
+        CancelAfterError(state);
+      }
     }
+    // Counted before the step, so that whatever the step set off leaves the entry out of date.
+    if (!ended) PrepareEntry(state, listeners);
+    listeners = Listeners();
   }
 }
 
@@ -176,7 +255,7 @@ void TweenEngine::Stop(STweenState& state, bool callOnComplete) {
 
 void TweenEngine::StopAll(bool callOnComplete) {
   RunningTweens::Walk walk(tweens_);
-  while (STweenState* const state = walk.Next()) Stop(*state, callOnComplete);
+  while (RunningTweens::Entry* const entry = walk.Next()) Stop(*entry->state, callOnComplete);
 }
 
 void TweenEngine::Pause(STweenState& state) {
@@ -185,7 +264,7 @@ void TweenEngine::Pause(STweenState& state) {
 }
 
 void TweenEngine::Resume(STweenState& state) {
-  if (state.paused_) state.startTime_ += ClockOf(state) - state.pauseTime_;
+  if (state.paused_) state.startTime_ = state.startTime_ + (ClockOf(state) - state.pauseTime_);
   state.paused_ = false;
 }
 
@@ -229,7 +308,9 @@ void TweenEngine::Release(STweenState& state) {
       Includes(due, STweenReleasable::State) && !std::exchange(state.isPooled_, true);
   if (Includes(due, STweenReleasable::Action) && state._action) {
     // A state that is kept and replayed must not drive an action that serves another tween by then.
-    ReleaseAction(*std::exchange(state._action, nullptr));
+    BaseTweenAction& action = *state._action;
+    state._action = nullptr;
+    ReleaseAction(action);
   }
   if (!releasesState) return;
   if (!Running().Contains(state)) state.DropReferences();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -19,8 +21,9 @@ class TweenEngine {
   /// data.
   class Processing {
    public:
-    explicit Processing(STweenState& state)
-        : state_(state), nested_(std::exchange(state.isProcessing_, true)) {}
+    explicit Processing(STweenState& state) : state_(state), nested_(state.isProcessing_) {
+      state.isProcessing_ = true;
+    }
     // NOLINTNEXTLINE(bugprone-exception-escape): the engine outlives its states.
     ~Processing() {
       state_.isProcessing_ = nested_;
@@ -54,6 +57,8 @@ class TweenEngine {
   bool UpdateTween(STweenState& state);
   /// Until some tween has asked for the late pass, that pass does not even walk the list.
   void ExpectLateTweens() { expectsLateTweens_ = true; }
+  /// Tells every engine that a tween may have a listener now; any thread may call it.
+  static void CountListener() { ++listenerCount_; }
 
   void Attach(STweenState& state);
   void Stop(STweenState& state, bool callOnComplete);
@@ -78,6 +83,20 @@ class TweenEngine {
  private:
   static float ClockOf(const STweenState& state);
 
+  /// The listeners counted so far: while the count stands, nobody new listens to a tween that an
+  /// entry steps.
+  static std::uint64_t Listeners();
+  /// Steps the tween from its entry when the entry allows; false when it must go through the state.
+  bool StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, const float* clocks,
+                     std::uint64_t& listeners);
+  /// Lets the entry make the state's steps while they would do no more than ease and update.
+  static void PrepareEntry(STweenState& state, std::uint64_t listeners);
+  /// Tells whoever hears each step; true when the tween has ended by then.
+  bool TellListeners(STweenState& state, std::uint32_t playId);
+  /// Whether a step in the middle of a leg only eases and updates, neither preparing nor starting
+  /// the tween nor testing a check object.
+  static bool IsUnderWay(const STweenState& state);
+
   /// These two are true when the tween has ended. A step reads the state's and its action's fields
   /// as they stand.
   bool Step(STweenState& state, float now);
@@ -94,6 +113,8 @@ class TweenEngine {
 
   /// Gives back what is due.
   void Release(STweenState& state);
+
+  static inline std::atomic<std::uint64_t> listenerCount_ = 0;
 
   bool isSetUp_ = false, expectsLateTweens_ = false;
   PoolSizes sizes_;

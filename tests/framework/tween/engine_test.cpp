@@ -364,7 +364,8 @@ TEST_F(TweenEngineTest, AFieldWrittenBetweenStepsCountsFromTheNextStep) {
          upward.SetComponent(cube);
          upward.SetTo({0, 4, 0});
          upward.SetFrom({});
-         STween::ReleaseAction(std::exchange(s._action, &upward));
+         STween::ReleaseAction(s._action);
+         s._action = &upward;
        },
        {0, 2, 0}},
       {"start",
@@ -457,12 +458,12 @@ TEST_F(TweenEngineTest, AMoveUnderWayFollowsEveryChangeAtItsNextStep) {
        1},
       {"the action's own to",
        [](STweenState& s) {
-         static_cast<ActionMoveLocal*>(s._action)->SetTo({2, 0, 0});
+         static_cast<ActionMoveLocal*>(s._action.Value())->SetTo({2, 0, 0});
        },
        1},
       {"the action's target",
        [&](STweenState& s) {
-         static_cast<ActionMoveLocal*>(s._action)->SetComponent(other->GetTransform());
+         static_cast<ActionMoveLocal*>(s._action.Value())->SetComponent(other->GetTransform());
        },
        0.25},
       {"replay", [](STweenState& s) { s.Replay(); }, 0},
