@@ -37,8 +37,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   template <class T>
   class StepField {
    public:
-    explicit StepField(STweenState& owner, T value = T())
-        : value_(std::move(value)), fromOwner_(DistanceFrom(owner)) {}
     StepField(const StepField& other) = delete;
     StepField& operator=(const StepField& other) { return *this = other.value_; }
     StepField& operator=(T value) {
@@ -58,6 +56,12 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
     explicit operator bool() const requires std::is_class_v<T> { return static_cast<bool>(value_); }
 
    private:
+    friend class STweenState;
+
+    // Only a state makes its fields.
+    explicit StepField(STweenState& owner, T value = T())
+        : value_(std::move(value)), fromOwner_(DistanceFrom(owner)) {}
+
     // The field finds its state by its own place inside it, which keeps a state's fields close
     // together where a pointer to the state in each would spread them over more cache lines.
     std::uint16_t DistanceFrom(const STweenState& owner) const {
@@ -217,7 +221,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   friend class TweenEngine;
   friend class RunningTweens;
 
-  /// A step from the running array tests this itself.
+  /// A guarded step from the running array tests this, as one through the state does.
   bool isProcessing_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;

@@ -86,10 +86,13 @@ bool TweenEngine::Step(STweenState& state, float now) {
     if (!BeginStep(state, now)) return true;
   }
 
-  const float progress =
-      state._duration > 0 ? Clamp01((now - state.startTime_) / state._duration) : 1;
+  const float progress = ProgressAt(now, state.startTime_, state._duration);
   state.Action().Update(EasedValue(state, progress));
   return TellListeners(state, playId) || (progress == 1 && EndLeg(state, now));
+}
+
+float TweenEngine::ProgressAt(float now, float start, float duration) {
+  return duration > 0 ? Clamp01((now - start) / duration) : 1;
 }
 
 bool TweenEngine::TellListeners(STweenState& state, std::uint32_t playId) {
@@ -158,25 +161,24 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
   // The other pass steps it.
   if (entry.late != lateUpdate) return true;
   // What a step through the state would find, in the middle of the leg.
-  const float progress = Clamp01((clocks[entry.unscaled] - entry.start) / entry.duration);
+  const float progress = ProgressAt(clocks[entry.unscaled], entry.start, entry.duration);
   if (progress == 1) return false;
-  const float eased = SEasing::Easing(entry.ease, progress);
   STweenState& state = *entry.state;
+  const float eased = SEasing::Easing(entry.ease, progress);
   BaseTweenAction& action = *entry.action;
+  // Processing empties an entry that is not guarded, so only a guarded one can find its state being
+  // processed, which a step through the state would leave alone.
+  if (entry.guarded && state.isProcessing_) return true;
   if (!entry.guarded) {
     try {
       action.Update(eased);
+      return true;
     } catch (...) {
       // An action's target may have been written: a null or destroyed one raises.
       const Processing processing(state);
       CancelAfterError(state);
-      listeners = Listeners();
     }
-    return true;
-  }
-  // As a step through the state would, it leaves a state alone while that is being processed.
-  if (state.isProcessing_) return true;
-  {
+  } else {
     const Processing processing(state);
     try {
       const std::uint32_t playId = state._playId;

@@ -23,6 +23,9 @@ class TweenEngine {
    public:
     explicit Processing(STweenState& state) : state_(state), nested_(state.isProcessing_) {
       state.isProcessing_ = true;
+      // A pass makes the steps of such an entry without looking at the state.
+      RunningTweens::Entry* const entry = RunningTweens::EntryOf(state);
+      if (entry && !entry->guarded) entry->action = nullptr;
     }
     // NOLINTNEXTLINE(bugprone-exception-escape): the engine outlives its states.
     ~Processing() {
@@ -91,6 +94,8 @@ class TweenEngine {
                      std::uint64_t& listeners);
   /// Lets the entry make the state's steps while they would do no more than ease and update.
   static void PrepareEntry(STweenState& state, std::uint64_t listeners);
+  /// How far a leg from `start` of `duration` seconds has come at `now`, from 0 to 1.
+  static float ProgressAt(float now, float start, float duration);
   /// Tells whoever hears each step; true when the tween has ended by then.
   bool TellListeners(STweenState& state, std::uint32_t playId);
   /// Whether a step in the middle of a leg only eases and updates, neither preparing nor starting

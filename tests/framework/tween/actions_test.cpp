@@ -37,6 +37,16 @@ using testing::IsEmpty;
 
 namespace {
 
+// A pass steps an action with no guard only while the Update that its class runs is one that moves
+// a transform and nothing more.
+static_assert(kActionClass<ActionMoveLocal>.stepsAlone && kActionClass<ActionMoveX>.stepsAlone);
+static_assert(kActionClass<ActionScaleY>.stepsAlone &&
+              kActionClass<ActionRotateLocalQuat>.stepsAlone);
+static_assert(!kActionClass<ActionRotate>.stepsAlone, "its own Update logs");
+static_assert(!kActionClass<ActionRotateAround>.stepsAlone &&
+              !kActionClass<ActionAnchored>.stepsAlone);
+static_assert(!kActionClass<ActionSize>.stepsAlone && !kActionClass<ActionFloat>.stepsAlone);
+
 using TweenActionTest = TweenFixture;
 
 template <class T>
