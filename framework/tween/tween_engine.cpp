@@ -49,8 +49,17 @@ float TweenEngine::ClockOf(const STweenState& state) {
   return state._unscaledTime ? Time::UnscaledNow() : Time::Now();
 }
 
+bool TweenEngine::EasesPlainly(const STweenState& state) {
+  return state.forward_ && state._duration > 0 && !state.hasEaseFunction_ &&
+         state._easeType != SEasingType::animationCurve &&
+         (state._easePow == 1 || state._easePow == 0);
+}
+
 // Inline, so that a step tests the fields of the easing in place of calling.
 float TweenEngine::EasedValue(const STweenState& state, float progress) {
+  if (EasesPlainly(state)) [[likely]] {
+    return SEasing::Easing(state._easeType, progress);
+  }
   const bool mirrored = !state.forward_ && state._easeReverse;
   float value = 1;
   if (state._duration > 0) {
@@ -137,10 +146,8 @@ void TweenEngine::PrepareEntry(STweenState& state, std::uint64_t listeners) {
   if (!entry) return;
   entry->action = nullptr;
   BaseTweenAction* const action = state._action;
-  const bool eased = !state.hasEaseFunction_ && state._easeType != SEasingType::animationCurve &&
-                     (state._easePow == 1 || state._easePow == 0);
-  if (!IsUnderWay(state) || state.paused_ || !state.forward_ || !eased || !(state._duration > 0) ||
-      state.hearsUpdates_ || state.completed_ || !action) {
+  if (!IsUnderWay(state) || !EasesPlainly(state) || state.paused_ || state.hearsUpdates_ ||
+      state.completed_ || !action) {
     return;
   }
   const bool alone = action->_type && action->_type->stepsAlone;

@@ -110,6 +110,9 @@ class TweenEngine {
   /// tween has ended on the way.
   bool BeginStep(STweenState& state, float now);
   static bool PassesChecks(const STweenState& state);
+  /// Whether the easing is the kind's own curve as it stands, on a forward leg: all that a step
+  /// from the running array knows of easing.
+  static bool EasesPlainly(const STweenState& state);
   /// Defined inline beside the step, its one caller.
   static inline float EasedValue(const STweenState& state, float progress);
   /// The ease function or the curve, when either stands for the kind.
