@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -58,19 +57,14 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
    private:
     friend class STweenState;
 
-    // Only a state makes its fields.
+    // Only a state makes its fields, each inside itself.
     explicit StepField(STweenState& owner, T value = T())
-        : value_(std::move(value)), fromOwner_(DistanceFrom(owner)) {}
+        : value_(std::move(value)),
+          fromOwner_(static_cast<std::uint16_t>(reinterpret_cast<const char*>(this) -
+                                                reinterpret_cast<const char*>(&owner))) {}
 
     // The field finds its state by its own place inside it, which keeps a state's fields close
     // together where a pointer to the state in each would spread them over more cache lines.
-    std::uint16_t DistanceFrom(const STweenState& owner) const {
-      const auto distance =
-          reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(&owner);
-      if (distance < 0 || distance > UINT16_MAX)
-        throw std::logic_error("A field outside its state");
-      return static_cast<std::uint16_t>(distance);
-    }
     STweenState& Owner() {
       return *reinterpret_cast<STweenState*>(reinterpret_cast<char*>(this) - fromOwner_);
     }
@@ -306,5 +300,8 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   float pauseTime_ = 0;
   const std::unique_ptr<Extras> extras_;
 };
+
+// Where a step field finds its state.
+static_assert(sizeof(STweenState) <= UINT16_MAX);
 
 }  // namespace ZAvedureve
