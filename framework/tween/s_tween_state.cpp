@@ -7,11 +7,9 @@
 namespace ZAvedureve {
 
 using platform::Behaviour;
-using platform::Curve;
 using platform::Fiber;
 using platform::Format;
 using platform::NextFrame;
-using platform::Ref;
 using platform::SceneObject;
 using platform::ShortTypeName;
 
@@ -84,29 +82,6 @@ void STweenState::StepFieldWritten() {
   if (RunningTweens::Entry* const entry = RunningTweens::EntryOf(*this)) entry->action = nullptr;
 }
 
-STweenState& STweenState::UseLateUpdate() {
-  _lateUpdate = true;
-  return *this;
-}
-
-STweenState& STweenState::Loop(SLoopType type, int count) {
-  _loopType = type;
-  return Store(_loopCount, count);
-}
-
-STweenState& STweenState::Check(Ref<SceneObject> object) {
-  return Store(_checkSceneObject, std::move(object));
-}
-
-STweenState& STweenState::Check(Ref<Behaviour> behaviour) {
-  return Store(_checkBehaviour, std::move(behaviour));
-}
-
-STweenState& STweenState::Ease(std::optional<Curve> curve) {
-  _easeCurve = std::move(curve);
-  return Ease(SEasingType::animationCurve);
-}
-
 STweenState& STweenState::Ease(EaseFunction function) {
   hasEaseFunction_ = static_cast<bool>(function);
   return Store(extras_->ease, std::move(function));
@@ -133,11 +108,6 @@ TweenEvent<void(const std::any&)>& STweenState::onUpdateObj() {
 
 TweenEvent<void(const std::any&)>& STweenState::onCompleteObj() {
   return extras_->complete.withArgument;
-}
-
-STweenState& STweenState::SetHandler(TweenEvent<void()>& event, TweenHandler handler) {
-  event.Replace(std::move(handler));
-  return *this;
 }
 
 STweenState& STweenState::SetOnStart(TweenObjectHandler handler, std::any argument) {
@@ -263,9 +233,7 @@ void STweenState::DropReferences() {
     moment->Set(nullptr, nullptr, {});
   }
   extras_->goesOn.Replace(nullptr);
-  SetOnCancel(nullptr).SetDelegater({}).SetRef({});
-  extras_->ease = nullptr;
-  hasEaseFunction_ = false;
+  SetOnCancel(nullptr).SetDelegater({}).SetRef({}).Ease(EaseFunction());
   _checkBehaviour = nullptr;
   _checkSceneObject = nullptr;
   hearsUpdates_.store(false, std::memory_order_relaxed);

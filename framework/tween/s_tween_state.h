@@ -24,15 +24,13 @@ namespace ZAvedureve {
 
 class RunningTweens;
 
-/// One tween. The engine owns every state and reuses it once its tween has ended: configure it
-/// right after creation, and keep an STweenCK to reach it later. Times are in seconds. Frame thread
-/// only.
+/// One tween. The engine owns every state and reuses it once its tween has ended: configure it at
+/// once, and keep an STweenCK to reach it later. Times are in seconds. Frame thread only.
 class STweenState final : public IObjectLinkedListNode<STweenState>,
                           public NamedEasings<STweenState> {
  public:
-  /// A field that a step reads. It reads as the value that it holds, and writing it tells the
-  /// tween, so that the step after a write reads the field as it stands: the running array may
-  /// hold what a step reads, for the steps in the middle of a leg.
+  /// A field that a step reads, which reads as its value. Writing it tells the tween, whose next
+  /// step reads it as it stands, in place of a copy in the running array.
   template <class T>
   class StepField {
    public:
@@ -43,7 +41,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
       Owner().StepFieldWritten();
       return *this;
     }
-    ~StepField() = default;
 
     operator const T&() const { return value_; }
     const T& Value() const { return value_; }
@@ -78,10 +75,8 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   class LatePassFlag : public StepField<bool> {
    public:
     using StepField::StepField;
-    LatePassFlag(const LatePassFlag&) = delete;
     LatePassFlag& operator=(const LatePassFlag& other) { return *this = other.Value(); }
     LatePassFlag& operator=(bool late);
-    ~LatePassFlag() = default;
   };
 
   STweenState();
@@ -96,7 +91,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   /// gives it to STween::ReleaseState and ReleaseAction.
   STweenState& DontRelease(STweenReleasable kept = STweenReleasable::All);
 
-  STweenState& UseLateUpdate();
+  STweenState& UseLateUpdate() { return Store(_lateUpdate, true); }
   bool UsesLateUpdate() const { return _lateUpdate; }
   STweenState& UseUnscaledTime() { return Store(_unscaledTime, true); }
   /// Writes the start value at the first step, before the start callbacks.
@@ -106,19 +101,29 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   STweenState& Delay(float seconds) { return Store(_delay, seconds); }
 
   /// A count of 0 repeats without end.
-  STweenState& Loop(SLoopType type = SLoopType::Clamp, int count = 0);
+  STweenState& Loop(SLoopType type = SLoopType::Clamp, int count = 0) {
+    _loopType = type;
+    return Store(_loopCount, count);
+  }
   STweenState& PingPong(int count = 0) { return Loop(SLoopType::PingPong, count); }
   STweenState& Clamp(int count = 0) { return Loop(SLoopType::Clamp, count); }
 
   /// The tween is cancelled when a step finds the object inactive or the behaviour disabled. One
   /// that has been destroyed cancels nothing.
-  STweenState& Check(platform::Ref<platform::SceneObject> object);
-  STweenState& Check(platform::Ref<platform::Behaviour> behaviour);
+  STweenState& Check(platform::Ref<platform::SceneObject> object) {
+    return Store(_checkSceneObject, std::move(object));
+  }
+  STweenState& Check(platform::Ref<platform::Behaviour> behaviour) {
+    return Store(_checkBehaviour, std::move(behaviour));
+  }
   bool EnableSceneObject() const { return _checkSceneObject->IsActiveInHierarchy(); }
   bool EnableBehaviour() const { return _checkBehaviour->IsEnabled(); }
 
   STweenState& Ease(SEasingType type) { return Store(_easeType, type); }
-  STweenState& Ease(std::optional<platform::Curve> curve);
+  STweenState& Ease(std::optional<platform::Curve> curve) {
+    _easeCurve = std::move(curve);
+    return Ease(SEasingType::animationCurve);
+  }
   /// Wins over the kind and the curve.
   STweenState& Ease(EaseFunction function);
   /// Back legs play 1 - ease(t) in place of ease(1 - t).
@@ -240,7 +245,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   StepField<float> startTime_{*this};
   StepField<bool> initialized_{*this}, started_{*this}, paused_{*this}, forward_{*this, true};
   StepField<bool> completed_{*this};
-  /// Whether an ease function is set.
   StepField<bool> hasEaseFunction_{*this};
 
  public:
@@ -287,7 +291,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   }
   /// In the pool, or on its way there.
   bool IsReleased() const { return isPooled_ || Includes(releaseDue_, STweenReleasable::State); }
-  STweenState& SetHandler(TweenEvent<void()>& event, TweenHandler handler);
+  STweenState& SetHandler(TweenEvent<void()>& event, TweenHandler handler) {
+    event.Replace(std::move(handler));
+    return *this;
+  }
   Extras& ExtrasForUpdates();
   float EvaluateEaseFunction(float ratio) const;
   /// Lets go of what callers gave it, which may keep objects alive.
