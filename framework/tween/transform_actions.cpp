@@ -6,15 +6,7 @@
 
 namespace ZAvedureve::TweenAction {
 
-using platform::Axis;
-using platform::RectTransform;
-using platform::Vector2;
 using platform::Vector3;
-
-void Extents::Set(RectTransform& owner, Vector2 size) {
-  owner.SetSize(Axis::Horizontal, size.x);
-  owner.SetSize(Axis::Vertical, size.y);
-}
 
 void ActionRotate::Update(float ratio) {
   if (std::isnan(ratio)) SLog::Debug("NAN");

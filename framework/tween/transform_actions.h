@@ -39,7 +39,10 @@ struct Extents {
   using Value = platform::Vector2;
 
   static platform::Vector2 Get(Owner& owner) { return owner.GetRect().Size(); }
-  static void Set(Owner& owner, platform::Vector2 size);
+  static void Set(Owner& owner, platform::Vector2 size) {
+    owner.SetSize(platform::Axis::Horizontal, size.x);
+    owner.SetSize(platform::Axis::Vertical, size.y);
+  }
 };
 
 struct ActionMove final : PropertyAction<Position> {};
