@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <array>
 #include <concepts>
 #include <cstddef>
 #include <new>
@@ -11,10 +10,8 @@
 #include <utility>
 
 #include "framework/tween/interpolation.h"
-#include "framework/tween/s_easing.h"
 #include "platform/base/format.h"
 #include "platform/scene/engine_object.h"
-#include "platform/scene/transform.h"
 
 namespace ZAvedureve {
 

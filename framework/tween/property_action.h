@@ -2,6 +2,7 @@
 
 #include "framework/tween/base_tween_action.h"
 #include "framework/tween/tween_property.h"
+#include "platform/scene/transform.h"
 
 // The ways in which an action drives a TweenProperty.
 
