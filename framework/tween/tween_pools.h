@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <vector>
 
 #include "framework/core/object_pool.h"
@@ -11,10 +12,9 @@
 
 namespace ZAvedureve {
 
-/// Makes a pool's objects, a batch at a time in one block from its top down, and destroys them all
-/// with itself. The pool's stack hands out the one made last first, so it hands the batch out from
-/// the bottom up: tweens started one after another have their objects side by side, in the order in
-/// which a pass reaches them.
+/// Makes a pool's objects a batch at a time, in one block from its top down, and destroys them all
+/// with itself. The pool's stack hands out the last made first, so a batch goes out from the bottom
+/// up: tweens started one after another get objects side by side, in the order a pass reaches them.
 template <class T>
 class Batches {
  public:
@@ -54,8 +54,6 @@ class Batches {
 /// Owns its states for good, also those in use, so a control key can always look at its own.
 class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
  public:
-  STweenStatePool() = default;
-
   /// In use or not.
   const std::vector<STweenState*>& States() const { return batches_.All(); }
 
@@ -64,7 +62,9 @@ class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
 
  protected:
   void OnBatch(int count) override { batches_.Reserve(count); }
-  STweenState* OnCreate() override;
+  STweenState* OnCreate() override {
+    return batches_.Make([](void* place) { return new (place) STweenState(); });
+  }
   void OnTake(STweenState& state) override {
     if (_enableClear) state.Clear();
   }
@@ -76,13 +76,22 @@ class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
 /// Owns the actions of one class for good, also those in use.
 class STweenActionPool final : public AbsObjectPool<BaseTweenAction, BaseTweenAction*> {
  public:
-  STweenActionPool(const TweenAction::ActionClass& type, int initializeCount, int increaseCount);
+  STweenActionPool(const TweenAction::ActionClass& type, int initializeCount, int increaseCount)
+      : _type(type), batches_(type.size, type.alignment) {
+    this->initializeCount = initializeCount;
+    this->increaseCount = increaseCount;
+    useWarning = false;
+  }
 
   const TweenAction::ActionClass& _type;
 
  protected:
   void OnBatch(int count) override { batches_.Reserve(count); }
-  BaseTweenAction* OnCreate() override;
+  BaseTweenAction* OnCreate() override {
+    BaseTweenAction& action = *batches_.Make(_type.construct);
+    action._type = &_type;
+    return &action;
+  }
   void OnTake(BaseTweenAction& action) override { action.Reset(); }
 
  private:
