@@ -26,8 +26,7 @@ struct ActionClass {
   const std::type_info& type;
   std::size_t size, alignment;
   BaseTweenAction* (*construct)(void* place);
-  /// Whether each Update only writes the target, with no user code, so that a pass may make it
-  /// with no guard around it.
+  /// Whether each Update only writes the target and runs no user code, so a pass needs no guard.
   bool stepsAlone;
 };
 

@@ -38,7 +38,6 @@ class PropertyAction : public ComponentAction<platform::Ref<typename Property::O
   }
 
  protected:
-  /// Moves `_current` to the value for the ratio.
   void Advance(float ratio) { this->_current = this->ValueAt(ratio); }
 };
 

@@ -152,11 +152,6 @@ STweenState& STweenState::Set(TweenOptions options) {
   return SetOnCancel(move(options.cancel)).SetDelegater(move(options.delegater));
 }
 
-STweenState& STweenState::SetAction(BaseTweenAction& action) {
-  action._state = this;
-  return Store(_action, &action);
-}
-
 STweenState& STweenState::SetActionUpdateVariableAlways(bool enable) {
   if (auto* const action = dynamic_cast<TweenAction::IUpdateVariableAlways*>(_action.Value())) {
     action->SetIsUpdateAlways(enable);

@@ -70,8 +70,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
     std::uint16_t fromOwner_;
   };
 
-  /// Setting it also tells the engine that its late pass has a tween to step, which that pass does
-  /// not look for until then.
+  /// Setting it also tells the engine that its late pass, idle until then, has a tween to step.
   class LatePassFlag : public StepField<bool> {
    public:
     using StepField::StepField;
@@ -166,7 +165,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   /// Stores every option, those left at their defaults too.
   STweenState& Set(TweenOptions options);
 
-  STweenState& SetAction(BaseTweenAction& action);
+  STweenState& SetAction(BaseTweenAction& action) {
+    action._state = this;
+    return Store(_action, &action);
+  }
   // These three log an error when the action is of another kind, and do nothing when there is none.
   STweenState& SetActionUpdateVariableAlways(bool enable);
   template <class T>
