@@ -45,11 +45,9 @@ constexpr T Interpolate(const T& from, const T& to, float ratio) {
 
 constexpr platform::Rect Interpolate(const platform::Rect& from, const platform::Rect& to,
                                      float ratio) {
-  const auto at = [&](float platform::Rect::*part) {
-    return platform::Lerp(from.*part, to.*part, ratio);
-  };
-  return {at(&platform::Rect::x), at(&platform::Rect::y), at(&platform::Rect::width),
-          at(&platform::Rect::height)};
+  return {platform::Lerp(from.x, to.x, ratio), platform::Lerp(from.y, to.y, ratio),
+          platform::Lerp(from.width, to.width, ratio),
+          platform::Lerp(from.height, to.height, ratio)};
 }
 
 constexpr platform::RectOffset Interpolate(const platform::RectOffset& from,
