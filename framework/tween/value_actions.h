@@ -49,8 +49,6 @@ class BaseActionValue : public SetterAction<ValueSetter<T>, T> {
   }
 };
 
-[[noreturn]] void ThrowWrongArgument(const std::type_info& given, const std::type_info& wanted);
-
 /// A plain or smart pointer to a class with virtual functions, which an engine object may derive
 /// from besides, as a component implements an interface. Unlike a Ref, it cannot tell that the
 /// object has been destroyed, and the object's memory goes at the end of that frame.
@@ -122,7 +120,11 @@ class BaseActionValueObject : public SetterAction<ObjectSetter<C, T>, T> {
   /// Raises InvalidCastError unless it is empty or holds a `C`.
   void SetArgument(const std::any& object) override {
     const C* const typed = std::any_cast<C>(&object);
-    if (!typed && object.has_value()) ThrowWrongArgument(object.type(), typeid(C));
+    if (!typed && object.has_value()) {
+      throw platform::InvalidCastError(platform::Format("{0} is not a {1}",
+                                                        platform::ShortTypeName(object.type()),
+                                                        platform::ShortTypeName(typeid(C))));
+    }
     BindArgument(typed ? *typed : C());
   }
 
