@@ -23,10 +23,6 @@ struct Previews {
   std::map<SEasingType, Ref<Texture2D>> caches;
 };
 
-int RowOf(float value) {
-  return Clamp(Truncate(value * (height - 2 * limitPixel - 1) + limitPixel), 0, height);
-}
-
 }  // namespace
 
 Ref<Texture2D> Get(SEasingType type) {
@@ -45,7 +41,8 @@ Ref<Texture2D> Make(const std::function<float(float)>& func) {
 
   int previous = limitPixel;
   for (int x = 1; x < width; ++x) {
-    const int row = RowOf(func(static_cast<float>(x) / (width - 1)));
+    const float value = func(static_cast<float>(x) / (width - 1));
+    const int row = Clamp(Truncate(value * (height - 2 * limitPixel - 1) + limitPixel), 0, height);
     Texture2DExtension::DrawLine(texture, x - 1, previous, x, row, lineColor);
     previous = row;
   }
