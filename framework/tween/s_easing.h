@@ -70,6 +70,13 @@ float EaseInOutPower(float t) {
   return 0.5f * (d < 1 ? EaseInPower<Degree>(d) : 2 - EaseInPower<Degree>(2 - d));
 }
 
+constexpr Curve easeInCubic = EaseInPower<3>, easeOutCubic = EaseOutPower<3>,
+                easeInOutCubic = EaseInOutPower<3>;
+constexpr Curve easeInQuart = EaseInPower<4>, easeOutQuart = EaseOutPower<4>,
+                easeInOutQuart = EaseInOutPower<4>;
+constexpr Curve easeInQuint = EaseInPower<5>, easeOutQuint = EaseOutPower<5>,
+                easeInOutQuint = EaseInOutPower<5>;
+
 inline float easeInSine(float t) { return 1 - std::cos(t * (platform::kPi / 2)); }
 inline float easeOutSine(float t) { return std::sin(t * (platform::kPi / 2)); }
 inline float easeInOutSine(float t) { return -0.5f * (std::cos(platform::kPi * t) - 1); }
@@ -136,17 +143,17 @@ inline float easeSpring(float t) {
 /// In the order of SEasingType.
 // clang-format off
 inline constexpr std::array<Curve, NamesOf(SEasingType()).size()> kAll = {
-    linear,         linear,
-    easeInX2,       easeOutX2,       easeInOutX2,
-    EaseInPower<3>, EaseOutPower<3>, EaseInOutPower<3>,
-    EaseInPower<4>, EaseOutPower<4>, EaseInOutPower<4>,
-    EaseInPower<5>, EaseOutPower<5>, EaseInOutPower<5>,
-    easeInSine,     easeOutSine,     easeInOutSine,
-    easeInExpo,     easeOutExpo,     easeInOutExpo,
-    easeInCirc,     easeOutCirc,     easeInOutCirc,
-    easeInBounce,   easeOutBounce,   easeInOutBounce,
-    easeInBack,     easeOutBack,     easeInOutBack,
-    easeInElastic,  easeOutElastic,  easeInOutElastic,
+    linear,        linear,
+    easeInX2,      easeOutX2,      easeInOutX2,
+    easeInCubic,   easeOutCubic,   easeInOutCubic,
+    easeInQuart,   easeOutQuart,   easeInOutQuart,
+    easeInQuint,   easeOutQuint,   easeInOutQuint,
+    easeInSine,    easeOutSine,    easeInOutSine,
+    easeInExpo,    easeOutExpo,    easeInOutExpo,
+    easeInCirc,    easeOutCirc,    easeInOutCirc,
+    easeInBounce,  easeOutBounce,  easeInOutBounce,
+    easeInBack,    easeOutBack,    easeInOutBack,
+    easeInElastic, easeOutElastic, easeInOutElastic,
     easeSpring};
 // clang-format on
 
