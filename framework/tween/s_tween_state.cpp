@@ -67,11 +67,6 @@ STweenState::STweenState() : instanceID(++generateID), extras_(std::make_unique<
 
 STweenState::~STweenState() = default;
 
-STweenState& STweenState::DontRelease(STweenReleasable kept) {
-  const int released = static_cast<int>(STweenReleasable::All) ^ static_cast<int>(kept);
-  return Store(releasable_, static_cast<STweenReleasable>(released));
-}
-
 STweenState::LatePassFlag& STweenState::LatePassFlag::operator=(bool late) {
   StepField::operator=(late);
   if (late) TweenEngine::Current().ExpectLateTweens();

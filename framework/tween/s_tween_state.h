@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,7 +87,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
   /// What is named stays with the caller when the tween ends, who may Replay it and in the end
   /// gives it to STween::ReleaseState and ReleaseAction.
-  STweenState& DontRelease(STweenReleasable kept = STweenReleasable::All);
+  STweenState& DontRelease(STweenReleasable kept = STweenReleasable::All) {
+    const int released = static_cast<int>(STweenReleasable::All) ^ static_cast<int>(kept);
+    return Store(releasable_, static_cast<STweenReleasable>(released));
+  }
 
   STweenState& UseLateUpdate() { return Store(_lateUpdate, true); }
   bool UsesLateUpdate() const { return _lateUpdate; }
@@ -131,18 +133,12 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   STweenState& EasePow(float power) { return Store(_easePow, power); }
 
   // Each replaces all the handlers of its event. An empty argument stands for the STweenState*.
-  STweenState& SetOnStart(TweenHandler handler) {
-    return SetHandler(onStart(), std::move(handler));
-  }
-  STweenState& SetOnUpdate(TweenHandler handler) {
-    return SetHandler(onUpdate(), std::move(handler));
-  }
+  STweenState& SetOnStart(TweenHandler handler) { return Store(onStart(), std::move(handler)); }
+  STweenState& SetOnUpdate(TweenHandler handler) { return Store(onUpdate(), std::move(handler)); }
   STweenState& SetOnComplete(TweenHandler handler) {
-    return SetHandler(onComplete(), std::move(handler));
+    return Store(onComplete(), std::move(handler));
   }
-  STweenState& SetOnCancel(TweenHandler handler) {
-    return SetHandler(onCancel(), std::move(handler));
-  }
+  STweenState& SetOnCancel(TweenHandler handler) { return Store(onCancel(), std::move(handler)); }
   STweenState& SetOnStart(TweenObjectHandler handler, std::any argument = {});
   STweenState& SetOnUpdate(TweenObjectHandler handler, std::any argument = {});
   STweenState& SetOnComplete(TweenObjectHandler handler, std::any argument = {});
@@ -226,8 +222,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   bool isProcessing_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;
-  /// Whether anyone may hear each step, which any thread may make so; the engine counts those that
-  /// have been made so.
+  /// Whether anyone may hear each step; any thread may set it, and the engine counts each one set.
   std::atomic<bool> hearsUpdates_ = false;
   /// Null when it is not running, and its place there.
   RunningTweens* running_ = nullptr;
@@ -275,6 +270,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
     field = std::move(value);
     return *this;
   }
+  STweenState& Store(TweenEvent<void()>& event, TweenHandler handler) {
+    event.Replace(std::move(handler));
+    return *this;
+  }
   /// Whatever the running array holds of the tween is out of date.
   void StepFieldWritten();
 
@@ -293,10 +292,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   }
   /// In the pool, or on its way there.
   bool IsReleased() const { return isPooled_ || Includes(releaseDue_, STweenReleasable::State); }
-  STweenState& SetHandler(TweenEvent<void()>& event, TweenHandler handler) {
-    event.Replace(std::move(handler));
-    return *this;
-  }
   Extras& ExtrasForUpdates();
   float EvaluateEaseFunction(float ratio) const;
   /// Lets go of what callers gave it, which may keep objects alive.
