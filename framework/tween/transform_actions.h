@@ -98,7 +98,11 @@ class OrbitAction : public ComponentAction<platform::Ref<platform::Transform>, O
   void Init() override { _current = 0; }
 
  protected:
-  void TurnAbout(platform::Vector3 point, platform::Vector3 axis, float ratio);
+  void TurnAbout(platform::Vector3 point, platform::Vector3 axis, float ratio) {
+    const float angle = to.c * ratio;
+    _target->RotateAround(point, axis, angle - _current);
+    _current = angle;
+  }
 };
 
 struct ActionRotateAround final : OrbitAction {
@@ -107,8 +111,15 @@ struct ActionRotateAround final : OrbitAction {
 
 /// The point moves with the parent's position, and the axis turns with its rotation.
 struct ActionRotateAroundLocal final : OrbitAction {
-  void Init() override;
-  void Update(float ratio) override;
+  void Init() override {
+    OrbitAction::Init();
+    parent = _target->Parent();
+  }
+
+  void Update(float ratio) override {
+    if (!parent) return TurnAbout(to.a, to.b, ratio);
+    TurnAbout(to.a + parent->Position(), parent->Rotation() * to.b, ratio);
+  }
 
   platform::Ref<platform::Transform> parent;
 };
