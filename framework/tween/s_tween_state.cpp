@@ -13,12 +13,6 @@ using platform::NextFrame;
 using platform::SceneObject;
 using platform::ShortTypeName;
 
-namespace {
-
-std::atomic<int> generateID = 0;
-
-}  // namespace
-
 /// What few tweens use is kept apart, so that the states which a pass walks lie close together.
 struct STweenState::Extras {
   /// The handlers of the start, of a step or of the completion.

@@ -298,6 +298,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   void DropReferences();
   void Rewind();
 
+  static inline std::atomic<int> generateID = 0;
   STweenReleasable releasable_ = STweenReleasable::All;
   bool isPooled_ = false, everPrepared_ = false;
   int loopsLeft_ = 0;
