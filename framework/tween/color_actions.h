@@ -15,8 +15,7 @@ using GraphicColor = TweenProperty<&platform::Graphic::GetColor, &platform::Grap
 using MaterialColor = TweenProperty<&platform::Material::color>;
 using GroupAlpha = TweenProperty<&platform::CanvasGroup::Alpha, &platform::CanvasGroup::SetAlpha>;
 
-/// Read from the first vertex and written to all. Reading a mesh without vertex colours raises
-/// OutOfRangeError.
+/// Read from the first vertex (OutOfRangeError without vertex colours), and written to all.
 struct VertexColor {
   using Owner = platform::Mesh;
   using Value = platform::Color;

@@ -59,8 +59,7 @@ concept MayPointIntoEngineObject =
   requires std::is_polymorphic_v<std::remove_cvref_t<decltype(*handle)>>;
 };
 
-/// The engine object that the handle points into, or null. What it points at must still be in
-/// memory.
+/// The engine object that the handle points into, or null; what it points at must be in memory.
 template <MayPointIntoEngineObject Handle>
 platform::Ref<const platform::EngineObject> EngineObjectBehind(const Handle& handle) {
   if (!handle) return nullptr;
