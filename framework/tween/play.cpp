@@ -11,16 +11,6 @@ using platform::RefBase;
 using platform::ScopeExit;
 using platform::ShortTypeName;
 
-namespace {
-
-STweenState& Run(BaseTweenAction& action, float scaledDuration) {
-  STweenState& state = NewState(scaledDuration).SetAction(action);
-  Attach(state);
-  return state;
-}
-
-}  // namespace
-
 STweenState& NewState(float duration) { return TweenEngine::Current().NewState(duration); }
 
 void ReleaseState(STweenState& state) { TweenEngine::ReleaseState(state); }
@@ -54,13 +44,12 @@ void creation::RefuseDestroyed(const RefBase& target, const std::type_info& type
 }
 
 STweenState& creation::Start(BaseTweenAction& action, float duration) {
-  const float scaled = INIT_DURATION_SCALE() * duration;
-  if (scaled <= 0) {
+  if (INIT_DURATION_SCALE() * duration <= 0) {
     const ScopeExit giveBack([&] { ReleaseAction(&action); });
     action.Update(1);
     return DUMMY();
   }
-  return Run(action, scaled);
+  return StartTimer(action, duration);
 }
 
 STweenState& creation::StartTimer(BaseTweenAction& action, float duration) {
@@ -69,7 +58,9 @@ STweenState& creation::StartTimer(BaseTweenAction& action, float duration) {
     ReleaseAction(&action);
     throw NullReferenceError("Delay 계열의 Action에는 duration이 0일 수 없습니다.");
   }
-  return Run(action, scaled);
+  STweenState& state = NewState(scaled).SetAction(action);
+  Attach(state);
+  return state;
 }
 
 }  // namespace ZAvedureve::STween
