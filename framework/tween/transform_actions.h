@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+
+#include "framework/core/s_log.h"
 #include "framework/core/tuple.h"
 #include "framework/tween/property_action.h"
 #include "platform/scene/rect_transform.h"
@@ -61,7 +64,10 @@ struct ActionScaleY final : FieldAction<LocalScale, &platform::Vector3::y> {};
 struct ActionScaleZ final : FieldAction<LocalScale, &platform::Vector3::z> {};
 
 struct ActionRotate final : PropertyAction<Angles> {
-  void Update(float ratio) override;
+  void Update(float ratio) override {
+    if (std::isnan(ratio)) SLog::Debug("NAN");
+    PropertyAction::Update(ratio);
+  }
 };
 struct ActionRotateX final : FieldAction<Angles, &platform::Vector3::x> {};
 struct ActionRotateY final : FieldAction<Angles, &platform::Vector3::y> {};
