@@ -127,9 +127,11 @@ class ComponentAction : public ComponentAction<Subject, Variable> {
 
 template <class Subject, class Variable>
 class ComponentAction<Subject, Variable, void> : public VariableAction<Variable> {
+  static constexpr bool kHoldsRef = std::derived_from<Subject, platform::RefBase>;
+
  public:
   platform::Ref<platform::EngineObject> Target() const override {
-    if constexpr (std::derived_from<Subject, platform::RefBase>) {
+    if constexpr (kHoldsRef) {
       return _target;
     } else {
       return nullptr;
@@ -146,15 +148,11 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
 
   /// The target of a step, which raises as `->` does when it is not live. It reads the target's
   /// anchor only after some object has died, so that a step touches one cache line less.
-  auto& LiveTarget() requires std::derived_from<Subject, platform::RefBase> {
-    return _target.Reach(targetMemo_);
-  }
+  auto& LiveTarget() requires kHoldsRef { return _target.Reach(targetMemo_); }
 
  private:
   struct NoMemo {};
-  [[no_unique_address]] std::conditional_t<std::derived_from<Subject, platform::RefBase>,
-                                           platform::LiveMemo, NoMemo>
-      targetMemo_;
+  [[no_unique_address]] std::conditional_t<kHoldsRef, platform::LiveMemo, NoMemo> targetMemo_;
 };
 
 template <class Subject, class Current>
