@@ -22,8 +22,6 @@ class Batches {
   ~Batches() {
     for (T* const object : objects_) std::destroy_at(object);
   }
-  Batches(const Batches&) = delete;
-  Batches& operator=(const Batches&) = delete;
 
   /// Makes room for a batch of `count`, in the block and in the list, so that nothing can fail
   /// after an object has been made, and every object made is destroyed.
@@ -41,7 +39,6 @@ class Batches {
     return objects_.emplace_back(construct(below_));
   }
 
-  /// In use or not.
   const std::vector<T*>& All() const { return objects_; }
 
  private:
@@ -57,7 +54,6 @@ class STweenStatePool final : public AbsObjectPool<STweenState, STweenState*> {
   /// In use or not.
   const std::vector<STweenState*>& States() const { return batches_.All(); }
 
-  /// Whether a state is cleared when it is taken.
   bool _enableClear = true;
 
  protected:
