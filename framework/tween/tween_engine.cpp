@@ -139,8 +139,6 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
   return true;
 }
 
-std::uint64_t TweenEngine::Listeners() { return listenerCount_; }
-
 void TweenEngine::PrepareEntry(STweenState& state, std::uint64_t listeners) {
   RunningTweens::Entry* const entry = RunningTweens::EntryOf(state);
   if (!entry) return;
@@ -195,7 +193,7 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
       CancelAfterError(state);
     }
   }
-  listeners = Listeners();
+  listeners = listenerCount_;
   return true;
 }
 
@@ -203,7 +201,7 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !expectsLateTweens_) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
   // Only user code adds a listener, and a step that runs alone runs none.
-  std::uint64_t listeners = Listeners();
+  std::uint64_t listeners = listenerCount_;
   RunningTweens::Walk walk(tweens_);
   while (RunningTweens::Entry* const entry = walk.Next()) {
     if (StepFromEntry(*entry, lateUpdate, clocks, listeners)) continue;
@@ -222,7 +220,7 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
     }
     // Counted before the step, so that whatever the step set off leaves the entry out of date.
     if (!ended) PrepareEntry(state, listeners);
-    listeners = Listeners();
+    listeners = listenerCount_;
   }
 }
 

@@ -86,9 +86,6 @@ class TweenEngine {
  private:
   static float ClockOf(const STweenState& state);
 
-  /// The listeners counted so far: while the count stands, nobody new listens to a tween that an
-  /// entry steps.
-  static std::uint64_t Listeners();
   /// Steps the tween from its entry when the entry allows; false when it must go through the state.
   bool StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, const float* clocks,
                      std::uint64_t& listeners);
@@ -122,6 +119,8 @@ class TweenEngine {
   /// Gives back what is due.
   void Release(STweenState& state);
 
+  /// The listeners counted so far: while the count stands, nobody new listens to a tween that an
+  /// entry steps.
   static inline std::atomic<std::uint64_t> listenerCount_ = 0;
 
   bool isSetUp_ = false, expectsLateTweens_ = false;
