@@ -87,8 +87,9 @@ class TweenEngine {
   static float ClockOf(const STweenState& state);
 
   /// Steps the tween from its entry when the entry allows; false when it must go through the state.
-  bool StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, const float* clocks,
-                     std::uint64_t& listeners);
+  /// It is the body of the pass's loop, and a call of its own would cost a tenth of a pass.
+  [[gnu::always_inline]] inline bool StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate,
+                                                   const float* clocks, std::uint64_t& listeners);
   /// Lets the entry make the state's steps while they would do no more than ease and update.
   static void PrepareEntry(STweenState& state, std::uint64_t listeners);
   /// How far a leg from `start` of `duration` seconds has come at `now`, from 0 to 1.
