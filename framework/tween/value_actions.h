@@ -29,6 +29,7 @@ class SetterAction : public ComponentAction<Setter, T> {
       bef;
 
  protected:
+  /// Whether a step passes the value on: an int only when it has changed.
   bool PassesOn(const T& value) {
     if constexpr (std::same_as<T, int>) return std::exchange(bef, value) != value;
     return true;
