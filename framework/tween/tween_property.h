@@ -25,8 +25,10 @@ struct TweenProperty {
   static void Set(Owner& owner, const Value& value) {
     if constexpr (std::is_null_pointer_v<decltype(Setter)>) {
       owner.*Getter = value;
+    } else if constexpr (std::is_member_pointer_v<decltype(Setter)>) {
+      (owner.*Setter)(value);
     } else {
-      std::invoke(Setter, owner, value);
+      Setter(owner, value);
     }
   }
 };
