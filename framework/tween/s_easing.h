@@ -44,10 +44,6 @@ namespace curves {
 
 using Curve = float (*)(float);
 
-inline float linear(float t) { return t; }
-
-inline float easeInX2(float t) { return t * t; }
-inline float easeOutX2(float t) { return -(t - 2) * t; }
 /// `condition ? when : otherwise` without a branch, for a curve whose halves are cheap to work out
 /// both. A pass steps tweens at random points of their legs in turn, where a branch on the progress
 /// would be mispredicted half of the time, and each miss costs more than the other half's work.
@@ -57,6 +53,10 @@ inline float Select(bool condition, float when, float otherwise) {
                               (std::bit_cast<std::uint32_t>(otherwise) & ~mask));
 }
 
+inline float linear(float t) { return t; }
+
+inline float easeInX2(float t) { return t * t; }
+inline float easeOutX2(float t) { return -(t - 2) * t; }
 inline float easeInOutX2(float t) {
   const float d = 2 * t;
   return Select(d < 1, 0.5f * d * d, -0.5f * ((d - 1) * (d - 3) - 1));
