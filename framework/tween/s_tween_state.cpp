@@ -133,7 +133,8 @@ STweenState& STweenState::Set(TweenOptions options) {
   }
 
   using std::move;
-  Extras& all = ExtrasForUpdates();
+  // Only a handler of each step makes the tween heard at each step, which costs every step.
+  Extras& all = options.update || options.updateObj ? ExtrasForUpdates() : *extras_;
   all.start.Set(move(options.start), move(options.startObj), move(options.startArg));
   all.update.Set(move(options.update), move(options.updateObj), move(options.updateArg));
   all.complete.Set(move(options.complete), move(options.completeObj), move(options.completeArg));
