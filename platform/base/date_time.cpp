@@ -20,13 +20,22 @@ DateTime Shifted(DateTime time, TimeSpan span, DateTimeKind kind) {
                              kind);
 }
 
-TimeSpan LocalOffsetAt(DateTime utc) {
+/// `utcTicks` count from the zero date-time and may lie outside the range.
+TimeSpan LocalOffsetAt(std::int64_t utcTicks) {
   const std::time_t seconds =
-      chrono::floor<chrono::seconds>(TimeSpan(utc.Ticks()) - kUnixEpoch).count();
+      chrono::floor<chrono::seconds>(TimeSpan(utcTicks) - kUnixEpoch).count();
   std::tm local{};
   localtime_r(&seconds, &local);
   // Whole minutes, as ISO 8601 can write them; zones had odd seconds before they were standardised.
   return chrono::minutes(local.tm_gmtoff / 60);
+}
+
+/// The instant that a reading of the device's clock stands for, in ticks that may lie outside the
+/// range, so that the offset at either end of it is the zone's own.
+std::int64_t UtcTicksOfLocal(DateTime local) {
+  // The offset depends on the instant that is sought: estimate it, then ask again.
+  const std::int64_t estimate = local.Ticks() - LocalOffsetAt(local.Ticks()).count();
+  return local.Ticks() - LocalOffsetAt(estimate).count();
 }
 
 }  // namespace
@@ -74,14 +83,13 @@ DateTime::Fields DateTime::Split() const {
 
 DateTime DateTime::ToLocalTime() const {
   if (kind_ == DateTimeKind::Local) return *this;
-  return Shifted(*this, LocalOffsetAt(*this), DateTimeKind::Local);
+  return Shifted(*this, LocalOffsetAt(ticks_), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
-  // The offset depends on the instant that is sought: estimate it, then ask again.
-  const DateTime estimate = Shifted(*this, -LocalOffsetAt(*this), DateTimeKind::Utc);
-  return Shifted(*this, -LocalOffsetAt(estimate), DateTimeKind::Utc);
+  return FromTicks(std::clamp<std::int64_t>(UtcTicksOfLocal(*this), 0, kLastTick),
+                   DateTimeKind::Utc);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
@@ -98,7 +106,13 @@ DateTime OffsetDateTime::ToUniversalTime() const {
 
 DateTime OffsetDateTime::ToLocalTime() const {
   const DateTime utc = DateTime::FromTicks((reading - offset).Ticks(), DateTimeKind::Utc);
-  return DateTime::FromTicks((utc + LocalOffsetAt(utc)).Ticks(), DateTimeKind::Local);
+  return DateTime::FromTicks((utc + LocalOffsetAt(utc.Ticks())).Ticks(), DateTimeKind::Local);
+}
+
+OffsetDateTime OffsetDateTime::FromLocal(DateTime reading) {
+  const std::int64_t utcTicks = UtcTicksOfLocal(reading);
+  if (utcTicks < 0 || utcTicks > kLastTick) throw OutOfRangeError("Not in the years 1 to 9999");
+  return {reading, chrono::duration_cast<chrono::minutes>(TimeSpan(reading.Ticks() - utcTicks))};
 }
 
 }  // namespace platform

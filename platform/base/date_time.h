@@ -62,6 +62,7 @@ class DateTime {
   std::string ToString(std::string_view pattern = {},
                        const Culture& culture = Culture::Device()) const;
   /// With as much of the fraction as is not zero, then "Z" or the local offset as the kind says.
+  /// Raises OutOfRangeError for a local time whose instant lies outside the years 1 to 9999.
   std::string ToIso8601() const;
 
   DateTime operator+(TimeSpan span) const;
@@ -80,8 +81,12 @@ struct OffsetDateTime {
   DateTime reading;
   std::chrono::minutes offset{};
 
-  /// Reads what DateTime::TryParse reads; a text without an offset is in the device's zone.
+  /// Reads what DateTime::TryParse reads; a text without an offset is in the device's zone. A text
+  /// whose instant lies outside the years 1 to 9999 is refused.
   static std::optional<OffsetDateTime> TryParse(std::string_view text);
+  /// A reading of the device's clock, whatever its kind, with the lead that clock had then. Raises
+  /// OutOfRangeError when the instant lies outside the years 1 to 9999.
+  static OffsetDateTime FromLocal(DateTime reading);
 
   DateTime ToUniversalTime() const;
   /// The same instant on the device's clock. Raises OutOfRangeError when the instant, or that

@@ -142,10 +142,6 @@ std::optional<Reading> ReadAny(std::string_view text) {
   return numeric ? numeric : ReadHttp(text);
 }
 
-minutes OffsetOf(DateTime time) {
-  return std::chrono::duration_cast<minutes>(time - time.ToUniversalTime());
-}
-
 /// What `count` of one pattern letter in a row stand for.
 std::string PatternText(char letter, std::size_t count, DateTime time, const DateTime::Fields& at) {
   const auto padded = [count](int value) {
@@ -210,14 +206,19 @@ std::string DateTime::ToString(std::string_view pattern, const Culture& culture)
 }
 
 std::string DateTime::ToIso8601() const {
-  if (kind_ == DateTimeKind::Local) return OffsetDateTime{*this, OffsetOf(*this)}.ToString();
+  if (kind_ == DateTimeKind::Local) return OffsetDateTime::FromLocal(*this).ToString();
   return IsoReading(*this) + (kind_ == DateTimeKind::Utc ? "Z" : "");
 }
 
 std::optional<OffsetDateTime> OffsetDateTime::TryParse(std::string_view text) {
   const auto reading = ReadAny(text);
   if (!reading) return std::nullopt;
-  return OffsetDateTime{reading->time, reading->offset.value_or(OffsetOf(reading->time))};
+  if (reading->offset) return OffsetDateTime{reading->time, *reading->offset};
+  try {
+    return OffsetDateTime::FromLocal(reading->time);
+  } catch (const OutOfRangeError&) {
+    return std::nullopt;
+  }
 }
 
 std::string OffsetDateTime::ToString() const {

@@ -123,6 +123,36 @@ TEST_F(TextForms, AnOffsetDateWhoseLocalReadingLeavesTheRangeIsRefused) {
   }
 }
 
+TEST_F(TextForms, ALocalReadingTakesTheZonesOffsetOrIsRefusedWhenItsInstantLeavesTheRange) {
+  struct Case {
+    const char* zone;
+    const char* reading;
+    const char* written;  // Null when the instant lies outside the range.
+  };
+  const Case cases[] = {// Local mean time, 8:27:52 ahead; offsets are written in whole minutes.
+                        {"LMT-8:27:52", "0001-01-01T00:00:00", nullptr},
+                        {"LMT-8:27:52", "0001-01-01T08:26:59", nullptr},
+                        {"LMT-8:27:52", "0001-01-01T08:27:00", "0001-01-01T08:27:00+08:27"},
+                        {"EST5EDT,M3.2.0,M11.1.0", "9999-12-31T19:00:00", nullptr},
+                        {"EST5EDT,M3.2.0,M11.1.0", "9999-12-31T23:00:00", nullptr},
+                        {"EST5EDT,M3.2.0,M11.1.0", "9999-12-31T18:59:59.9999999",
+                         "9999-12-31T18:59:59.9999999-05:00"}};
+  for (const auto& [zoneName, text, written] : cases) {
+    const tests::TimeZoneScope caseZone(zoneName);
+    const auto read = OffsetDateTime::TryParse(text);
+    const DateTime local = DateTime::FromTicks(DateTime::Parse(text).Ticks(), DateTimeKind::Local);
+    if (written == nullptr) {
+      EXPECT_FALSE(read) << zoneName << " " << text << " read as " << read->ToString();
+      EXPECT_THROW(local.ToIso8601(), OutOfRangeError) << zoneName << " " << text;
+    } else {
+      ASSERT_TRUE(read) << zoneName << " " << text;
+      EXPECT_EQ(read->ToString(), written);
+      EXPECT_EQ(local.ToIso8601(), written);
+      EXPECT_EQ(DateTime::Parse(written), local) << "the written text stands for another instant";
+    }
+  }
+}
+
 TEST_F(TextForms, HttpDatesAreReadInAllThreeFormsAsUtc) {
   for (const char* text : {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
                            "Sun Nov  6 08:49:37 1994"}) {
