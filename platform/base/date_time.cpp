@@ -31,7 +31,7 @@ TimeSpan LocalOffsetAt(std::int64_t utcTicks) {
 }
 
 /// The instant that a reading of the device's clock stands for, in ticks that may lie outside the
-/// range, so that the offset at either end of it is the zone's own.
+/// range: stopping at its ends would make the offset between the two wrong.
 std::int64_t UtcTicksOfLocal(DateTime local) {
   // The offset depends on the instant that is sought: estimate it, then ask again.
   const std::int64_t estimate = local.Ticks() - LocalOffsetAt(local.Ticks()).count();
