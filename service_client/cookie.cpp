@@ -33,8 +33,13 @@ bool IsAttributeName(std::string_view name) {
   return std::ranges::any_of(kNames, [&](auto known) { return EqualsIgnoringCase(name, known); });
 }
 
+/// "expires" right in front of its "=". Blanks there make the name another one to the reader,
+/// which then cuts the piece at its commas.
 bool IsExpiry(std::string_view piece) {
-  return Contains(piece, "=") && EqualsIgnoringCase(NameOf(piece), "expires");
+  const std::size_t equals = piece.find('=');
+  if (equals == piece.npos) return false;
+  const std::string_view name = Trim(piece.substr(0, equals));
+  return EqualsIgnoringCase(name, "expires") && name.data() + name.size() == piece.data() + equals;
 }
 
 void AddPiece(std::vector<SourcedText>& entries, SourcedText piece) {

@@ -30,8 +30,11 @@ TEST(Cookie, OnlyAnExpiryBehindASemicolonHoldsCommas) {
       {"tokenexpires=1, sid=2; path=/", {"tokenexpires=1", "sid=2; path=/"}},
       {"a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=2",
        {"a=1; expires=Thu, 31 Dec 2099 00:00:00 GMT,b=2"}},
-      {"a=1; Expires =Thu, 31 Dec 2099 00:00:00 GMT; path=/, b=2",
-       {"a=1; Expires =Thu, 31 Dec 2099 00:00:00 GMT; path=/", "b=2"}},
+      {"a=1;\tExpires=Thu, 31 Dec 2099 00:00:00 GMT; path=/, b=2",
+       {"a=1; \tExpires=Thu, 31 Dec 2099 00:00:00 GMT; path=/", "b=2"}},
+      {"a=1; expires =x, b=2", {"a=1; expires =x", "b=2"}},
+      {"a=1; expires =Thu, 31 Dec 2099 00:00:00 GMT",
+       {"a=1; expires =Thu; 31 Dec 2099 00:00:00 GMT"}},
       {"a=1, expires=x, b=2", {"a=1; expires=x", "b=2"}},
       // Blanks around the name of an attribute count for nothing.
       {"a=1;  Path=/p, b=2;\tdomain=d; secure =", {"a=1;  Path=/p", "b=2; \tdomain=d; secure ="}}};
