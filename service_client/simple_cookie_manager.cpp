@@ -94,6 +94,12 @@ Cookie* SimpleCookieManager::ProcCookie(std::string_view entry,
   Logger::Trace("[CookieMng] ProcCookie raw ({0})",
                 MaskedCookies{entry, MaskedCookies::Form::Entry});
   Cookie cookie = create(entry);
+  // Held, it would make the header of every later request fail.
+  if (!IsRemoval(cookie) && !IsOneLine(cookie.Name + cookie.Value)) {
+    Logger::Error(Format("[CookieMng] ProcCookie Refuse {0}: a cookie must be one line of text",
+                         EscapeData(cookie.Name)));
+    return nullptr;
+  }
   std::erase_if(cookies_, [&](const Cookie& held) { return held.Name == cookie.Name; });
   if (IsRemoval(cookie)) {
     Logger::Trace("[CookieMng] ProcCookie Remove {0}", cookie.Name);

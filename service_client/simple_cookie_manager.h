@@ -18,14 +18,15 @@ class SimpleCookieManager {
   void ClearCookies();
 
   /// Adds, replaces or drops the cookies of a "set-cookie" text. Raises FormatError at one without
-  /// a name; those before it stay.
+  /// a name; those before it stay. One whose name or value is not one line of text is logged and
+  /// left out; a cookie of its name stays.
   void Store(std::string_view plainCookies);
   void Store(const platform::HttpResponse& response);
 
   /// Sets the "Cookie" header, if there are cookies for the request's path.
   void Setup(platform::HttpRequest& request) const;
 
-  /// Restores a saved text. What cannot be read of it is logged and left out.
+  /// Restores a saved text. What cannot be read of it, or not sent, is logged and left out.
   void SetCookie(const platform::Uri& hostUri, std::string_view rawCookies);
 
   /// "a=1; b=2;"
@@ -35,7 +36,7 @@ class SimpleCookieManager {
 
  private:
   /// Files the cookie that `create` reads from the entry. Returns it in the jar, or null when it
-  /// was a removal.
+  /// was a removal or refused.
   Cookie* ProcCookie(std::string_view entry, Cookie (&create)(std::string_view));
   std::vector<Cookie> CookiesFor(const platform::Uri& uri) const;
 

@@ -34,9 +34,13 @@ void HttpHeaders::Remove(std::string_view name) {
   std::erase_if(headers_, [name](const HttpHeader& header) { return header.Is(name); });
 }
 
-void RequireOneLine(std::string_view text) {
+bool IsOneLine(std::string_view text) {
   constexpr std::string_view kBreaks("\r\n\0", 3);
-  if (text.find_first_of(kBreaks) != text.npos) {
+  return text.find_first_of(kBreaks) == text.npos;
+}
+
+void RequireOneLine(std::string_view text) {
+  if (!IsOneLine(text)) {
     throw ArgumentError("An HTTP method or header must be one line of text");
   }
 }

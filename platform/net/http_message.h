@@ -31,7 +31,9 @@ class HttpHeaders {
   std::vector<HttpHeader> headers_;
 };
 
-/// Raises ArgumentError for a line break or a zero byte, with which a text would leave its line.
+/// Without a line break or a zero byte, with which a text would leave its line.
+bool IsOneLine(std::string_view text);
+/// Raises ArgumentError where the text is not one line.
 void RequireOneLine(std::string_view text);
 
 enum class HttpMethod { Get, Post };

@@ -88,6 +88,39 @@ TEST(CookieJar, ANamelessCookieEndsTheStoring) {
   EXPECT_EQ(request.headers.Find("Cookie"), std::nullopt);
 }
 
+TEST(CookieJar, RefusesACookieThatCannotGoIntoAHeader) {
+  using namespace std::string_literals;
+  using enum MaskedCookies::Form;
+  for (const auto& [form, text, name] :
+       std::initializer_list<std::tuple<MaskedCookies::Form, std::string, std::string>>{
+           {SetCookieHeader, "b=S1\nX,c=2", "b"},
+           {SetCookieHeader, "b=S1\rX; path=/,c=2", "b"},
+           {SetCookieHeader, "b=S1\0X,c=2"s, "b"},
+           {SetCookieHeader, "b\nx=S1X,c=2", "b%0Ax"},
+           {Saved, "b=S1%0AX; escaped,c=2,", "b"}}) {
+    ConsoleCapture console;
+    const DebugLog debugLog;
+    SimpleCookieManager jar;
+    jar.Store("a=0,b=0");
+    if (form == Saved) {
+      jar.SetCookie(kHost, text);
+    } else {
+      jar.Store(text);
+    }
+    HttpRequest request{kHost.ToString()};
+    jar.Setup(request);
+    EXPECT_EQ(request.headers.Find("Cookie"), "a=0; b=0; c=2;") << text;
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Refuse " + name + ":"))) << text;
+    EXPECT_THAT(console.Lines(), Each(Not(HasSubstr("S1")))) << text;
+  }
+
+  // Dropped, it goes into no header.
+  SimpleCookieManager jar;
+  jar.Store("a=0,b=0");
+  jar.Store("b=1\n2; expires=Thu, 01 Jan 1970 00:00:00 GMT");
+  EXPECT_EQ(jar.GetCookieHeader(kHost), "a=0;");
+}
+
 TEST(CookieJar, APathHasToBeAPrefix) {
   SimpleCookieManager jar;
   jar.Store("a=1; path=/api");
