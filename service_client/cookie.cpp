@@ -157,18 +157,33 @@ struct Range {
   std::size_t begin = 0, end = 0;
 };
 
-/// Where a value of an entry stands in the source: from behind the last character in front of it
-/// that comes from there (its "="), to behind its own last one that does.
-Range SourceRange(const SourcedText& entry, std::string_view value) {
-  const auto start = static_cast<std::size_t>(value.data() - entry.text.data());
-  Range range;
-  for (std::size_t index = 0; index < start + value.size(); ++index) {
-    if (entry.from[index] == SourcedText::kAdded) continue;
-    if (index < start) range.begin = entry.from[index] + 1;
-    range.end = entry.from[index] + 1;
+/// Where the values of an entry stand in the source. Made in one walk over the entry, so that
+/// masking takes time in proportion to the text's length.
+class SourceRanges {
+ public:
+  explicit SourceRanges(const SourcedText& entry) : entry_(entry), ends_(entry.text.size() + 1) {
+    for (std::size_t index = 0; index < entry.text.size(); ++index) {
+      if (entry.from[index] == SourcedText::kAdded) {
+        ends_[index + 1] = ends_[index];
+      } else {
+        ends_[index + 1] = entry.from[index] + 1;
+      }
+    }
   }
-  return range;
-}
+
+  /// From behind the last character in front of the value that comes from the source (its "="),
+  /// to behind its own last one that does.
+  Range Of(std::string_view value) const {
+    const auto start = static_cast<std::size_t>(value.data() - entry_.text.data());
+    return {ends_[start], ends_[start + value.size()]};
+  }
+
+ private:
+  const SourcedText& entry_;
+  /// For each index, where in the source the characters in front of it end: behind the last one
+  /// of them that comes from there, or 0.
+  std::vector<std::size_t> ends_;
+};
 
 std::vector<SourcedText> EntriesOf(std::string_view text, MaskedCookies::Form form) {
   switch (form) {
@@ -226,10 +241,11 @@ std::string MaskedCookies::ToString() const {
   std::size_t written = 0;  // The source is in `masked` up to here.
   for (const SourcedText& entry : EntriesOf(text, form)) {
     const std::vector<Pair> pairs = PairsOf(entry.text);
+    const SourceRanges ranges(entry);
     for (const Pair& pair : pairs) {
       const bool isCookie = &pair == &pairs.front();
       if (!pair.value || (!isCookie && IsShown(pair.name, *pair.value))) continue;
-      const Range range = SourceRange(entry, *pair.value);
+      const Range range = ranges.Of(*pair.value);
       const std::size_t begin = std::max(range.begin, written);
       masked.append(text.substr(written, begin - written)).append("***");
       written = std::max(range.end, begin);
