@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 #include <regex>
 
@@ -114,7 +115,7 @@ TEST(CookieJar, RefusesACookieThatCannotGoIntoAHeader) {
     EXPECT_THAT(console.Lines(), Each(Not(HasSubstr("S1")))) << text;
   }
 
-  // Dropped, it goes into no header.
+  // A removal goes into no header, so it removes whatever its value holds.
   SimpleCookieManager jar;
   jar.Store("a=0,b=0");
   jar.Store("b=1\n2; expires=Thu, 01 Jan 1970 00:00:00 GMT");
