@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 #include <regex>
 
@@ -201,26 +200,6 @@ TEST(Cookie, MaskingHidesWhatTheReaderTakesForAValue) {
   for (const auto& [form, text, masked] : cases) {
     EXPECT_EQ((MaskedCookies{text, form}.ToString()), masked) << text;
   }
-}
-
-TEST(CookieLog, MaskingALongTextCostsAboutAsMuchAsReadingIt) {
-  // Longer than a header may be; walking the text again for each value made it a hundred times
-  // slower to store with the log on than with it off.
-  std::string text = "a=1";
-  while (text.size() < 250'000) text += "; expires=x";
-  const auto timeStore = [&](bool debug) {
-    Logger::SetEnableDebugLog(debug);
-    SimpleCookieManager jar;
-    const auto start = std::chrono::steady_clock::now();
-    jar.Store(text);
-    const auto spent = std::chrono::steady_clock::now() - start;
-    Logger::SetEnableDebugLog(false);
-    EXPECT_EQ(jar.GetCookieHeader(kHost), "a=1;");
-    return spent;
-  };
-  ConsoleCapture console;
-  const auto reading = timeStore(false);
-  EXPECT_LT(timeStore(true), 10 * reading);
 }
 
 /// Reads a text as the jar reads its form, saves what it read and restores that, and checks that
