@@ -176,7 +176,10 @@ void ReadMembers(std::string_view text,
   text = WithoutByteOrderMark(text);
   boost::json::basic_parser<MemberHandler> parser(OptionsFor(JsonSyntax::Strict), member);
   error_code error;
-  const std::size_t consumed = parser.write_some(false, text.data(), text.size(), error);
+  // As if more text could follow, so that a number at the end of a text cut off inside it is
+  // not read as if it were whole.
+  const std::size_t consumed = parser.write_some(true, text.data(), text.size(), error);
+  if (!error && !parser.done()) error = boost::json::error::incomplete;
   if (!error && consumed < text.size()) error = boost::json::error::extra_data;
   if (error) ThrowSyntaxError(text, consumed, error);
 }

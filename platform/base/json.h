@@ -33,7 +33,8 @@ Json ParseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict);
 
 /// Reads the object that `text` holds member by member, and gives each member to `member` as soon
 /// as its value is read. A fault raises JsonError as ParseJson does, after the members before it
-/// have been given; so does a text that holds no object.
+/// have been given; so does a text that holds no object. A number is read once the text after it
+/// shows that it is whole, so a text cut off inside its last number does not give that member.
 void ReadMembers(std::string_view text,
                  const std::function<void(std::string_view key, const Json& value)>& member);
 
