@@ -28,7 +28,9 @@ enum class JsonSyntax {
   Relaxed,
 };
 
-/// Raises JsonError, with the line, for bad syntax, invalid UTF-8 or more than 100 levels.
+/// A number with a fraction or an exponent, or too large for 64 bits, gives the double nearest to
+/// its text. Raises JsonError, with the line, for bad syntax, invalid UTF-8 or more than 100
+/// levels, and for a number beyond the range of a double.
 Json ParseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict);
 
 /// Reads the object that `text` holds member by member, and gives each member to `member` as soon

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/date_time.h"
@@ -221,6 +223,7 @@ TEST_F(TextForms, JsonMembersAreGivenOneByOneUpToAFault) {
       {R"({"a":"1","b":1.5)", R"({"a":"1"})", true},
       {R"({"a":"1","b":1e5)", R"({"a":"1"})", true},
       {R"({"a":"1","b":-1)", R"({"a":"1"})", true},
+      {R"({"a":"1","b":1e400})", R"({"a":"1"})", true},
       {"{\"a\":12}\n", R"({"a":12})", false},
       {R"({"a":"1"} x)", R"({"a":"1"})", true},
       {R"({"a":"1","b":)" + std::string(100'000, '['), R"({"a":"1"})", true},
@@ -239,6 +242,43 @@ TEST_F(TextForms, JsonMembersAreGivenOneByOneUpToAFault) {
       read();
     }
     EXPECT_EQ(WriteJson(members), given);
+  }
+}
+
+TEST_F(TextForms, JsonNumbersAreTheNearestDoubleWhereverTheyStand) {
+  const std::initializer_list<std::pair<std::string, double>> cases{
+      {"-33.6626666666666666e+2", -3366.266666666667},
+      {"-99383731.737076895e-1", -9938373.17370769},
+      {"2.02957376611318429628831044069e-6", 2.0295737661131843e-06},
+      {"167228.94211722876914376524859e-2", 1672.2894211722878},
+      {"1.7976931348623158e308", std::numeric_limits<double>::max()},
+      {"2.4703282292062328e-324", std::numeric_limits<double>::denorm_min()},
+      {"18446744073709551616", 1.8446744073709552e+19},
+      {"0e309", 0.0},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0}};
+  for (const auto& [text, nearest] : cases) {
+    SCOPED_TRACE(text);
+    const Json alone = ParseJson(text);
+    const Json followed = AsObject(ParseJson(R"({"a": )" + text + R"(, "b": -1})")).at("a");
+    Json member;
+    ReadMembers(R"({"a": )" + text + "}",
+                [&](std::string_view, const Json& value) { member = value; });
+    for (const Json* read : std::initializer_list<const Json*>{&alone, &followed, &member}) {
+      // The shortest text of a double tells it from every other, and 0 from -0.
+      ASSERT_TRUE(read->is_double());
+      EXPECT_EQ(WriteJson(*read), WriteJson(Json(nearest)));
+      EXPECT_EQ(ParseJson(WriteJson(*read)), *read);
+    }
+  }
+}
+
+TEST_F(TextForms, JsonNumbersBeyondTheRangeOfADoubleAreRefused) {
+  for (const std::string& text : {std::string("1e400"), std::string("[-1.7976931348623159e308]"),
+                                  "1" + std::string(400, '0')}) {
+    SCOPED_TRACE(text.substr(0, 40));
+    EXPECT_THAT([&] { ParseJson(text); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("beyond the range")));
   }
 }
 
