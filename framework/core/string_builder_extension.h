@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ranges>
 #include <span>
 #include <string>
@@ -15,17 +16,30 @@
 namespace ZAvedureve::StringBuilderExtension {
 
 /// A unit of a text's encoding: UTF-8 for char, char8_t and unsigned char, UTF-16 for char16_t,
-/// UTF-32 for char32_t.
+/// UTF-32 for char32_t, and for wchar_t UTF-16 or UTF-32 as its width is 16 or 32 bits.
 template <class Unit>
-concept CodeUnit =
-    platform::Character<Unit> || std::same_as<Unit, char8_t> || std::same_as<Unit, unsigned char>;
+concept CodeUnit = platform::Character<Unit> || std::same_as<Unit, char8_t> ||
+    std::same_as<Unit, unsigned char> || std::same_as<Unit, wchar_t>;
 
-/// A text in another encoding, or a vector, array or span of code units, which has no text form of
-/// its own.
+/// A character on its own; an unsigned char on its own is a byte, a number.
+template <class Value>
+concept LoneCharacter = CodeUnit<Value> && !std::same_as<Value, unsigned char>;
+
+/// A built-in array of code units, a string literal among them: a buffer whose text ends at its
+/// first null character, or at its end when it holds none.
+template <class Value>
+concept CodeUnitBuffer =
+    std::is_bounded_array_v<Value> && CodeUnit<std::remove_cv_t<std::remove_extent_t<Value>>>;
+
+template <class Units>
+concept CodeUnitRange =
+    std::ranges::input_range<Units> && CodeUnit<std::ranges::range_value_t<Units>>;
+
+/// A text in another encoding, or a vector, std::array or span of code units, which has no text
+/// form of its own. Each carries its length, so a null unit in it is a character like any other.
 template <class Value>
 concept CodeUnitArray =
-    std::ranges::input_range<Value> && CodeUnit<std::ranges::range_value_t<Value>> &&
-    !std::convertible_to<const Value&, std::string_view>;
+    CodeUnitRange<Value> && !std::convertible_to<const Value&, std::string_view>;
 
 /// A pointer to a text in another encoding that ends with a null character.
 template <class Value>
@@ -34,32 +48,34 @@ concept CodeUnitString =
     !std::convertible_to<const Value&, std::string_view>;
 
 /// A surrogate pair is one character.
-template <CodeUnitArray Units>
+template <CodeUnitRange Units>
 std::string CharactersOf(const Units& units) {
   using Unit = std::ranges::range_value_t<Units>;
   std::string text;
-  if constexpr (std::same_as<Unit, char16_t>) {
-    std::u16string wide;
-    for (const char16_t unit : units) wide += unit;
-    text = platform::utf8::FromUtf16(wide);
-  } else if constexpr (std::same_as<Unit, char32_t>) {
-    for (const char32_t character : units) platform::utf8::Append(text, character);
-  } else {
+  if constexpr (sizeof(Unit) == 1) {
     for (const Unit unit : units) text += static_cast<char>(unit);
+  } else if constexpr (sizeof(Unit) == 2) {
+    std::u16string wide;
+    for (const Unit unit : units) wide += static_cast<char16_t>(unit);
+    text = platform::utf8::FromUtf16(wide);
+  } else {
+    static_assert(sizeof(Unit) == 4);
+    for (const Unit unit : units) platform::utf8::Append(text, static_cast<char32_t>(unit));
   }
   return text;
 }
 
-/// The value's text, or the characters of a text in another encoding or of an array of code units,
-/// after the delimiter unless the builder is empty. A null pointer to such a text writes nothing. A
-/// string literal's null character at its end is no part of its text.
+/// The value's text, or the characters of a character, of a text in another encoding or of an
+/// array of code units, after the delimiter unless the builder is empty. A null pointer to such a
+/// text writes nothing.
 template <class Value>
 void Append(std::string& builder, const Value& value, char delimiter) {
   std::string text;
-  if constexpr (std::is_array_v<Value> && CodeUnitArray<Value>) {
-    std::span<const std::remove_extent_t<Value>> units(value);
-    if (units.back() == 0) units = units.first(units.size() - 1);
-    text = CharactersOf(units);
+  if constexpr (CodeUnitBuffer<Value>) {
+    const std::span units(value);
+    text = CharactersOf(std::ranges::subrange(units.begin(), std::ranges::find(units, 0)));
+  } else if constexpr (LoneCharacter<Value>) {
+    text = CharactersOf(std::span(&value, 1));
   } else if constexpr (CodeUnitArray<Value>) {
     text = CharactersOf(value);
   } else if constexpr (CodeUnitString<Value>) {

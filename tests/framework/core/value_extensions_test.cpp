@@ -139,6 +139,34 @@ TEST(StringBuilderExtension, AppendsTheCharactersOfATextInAnyEncoding) {
   Append(builder, wide, ',');
   Append(builder, static_cast<const char32_t*>(nullptr), ',');
   EXPECT_EQ(builder, "a😀,가😀,b\uFFFD,나,ok,다,라😀,");
+
+  builder.clear();
+  Append(builder, static_cast<const wchar_t*>(L"héllo"), ',');
+  Append(builder, std::wstring(L"hi😀"), ',');
+  Append(builder, L'é', ',');
+  Append(builder, u8'a', ',');
+  Append(builder, U'가', ',');
+  Append(builder, static_cast<unsigned char>(7), ',');
+  EXPECT_EQ(builder, "héllo,hi😀,é,a,가,7");
+}
+
+TEST(StringBuilderExtension, ReadsABuiltInArrayUpToItsFirstNullAndNeverPastIt) {
+  using namespace StringBuilderExtension;
+  const char unended[3] = {'a', 'b', 'c'};
+  const unsigned char bytes[8] = "ab";
+  const char16_t utf16[4] = u"가b";
+  const char8_t utf8[8] = u8"나";
+  const wchar_t wide[3] = {L'é', L'x', L'y'};
+  const char cut[5] = "d\0ef";
+  std::string builder;
+  Append(builder, unended, ',');
+  Append(builder, bytes, ',');
+  Append(builder, utf16, ',');
+  Append(builder, utf8, ',');
+  Append(builder, wide, ',');
+  Append(builder, cut, ',');
+  AppendTab(builder, "");
+  EXPECT_EQ(builder, std::string("abc,ab,가b,나,éxy,d\t"));
 }
 
 TEST(PrimitiveExtension, GivesTheDefaultForWhatDoesNotFit) {
