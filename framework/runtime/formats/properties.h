@@ -36,9 +36,11 @@ class Properties {
 
   /// One element for each entry, named by its key, and holding its value as text. FormatError is
   /// raised, and nothing is set, for a document that is not well-formed or that uses an entity it
-  /// does not declare itself; entities and declarations kept elsewhere are never fetched. Saving
-  /// raises FormatError, before the file is touched, for an entry that would not load back as it
-  /// is: a key that is not an element name when read, or a value that XML cannot hold.
+  /// does not declare itself; entities and declarations kept elsewhere are never fetched. A
+  /// parameter entity whose declarations would hold a parameter entity reference in an entity's
+  /// value is refused where it is declared, even if it is never used. Saving raises FormatError,
+  /// before the file is touched, for an entry that would not load back as it is: a key that is not
+  /// an element name when read, or a value that XML cannot hold.
   void LoadToXML(const std::filesystem::path& path);
   void SaveToXML(const std::filesystem::path& path) const;
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,93 @@ void XMLCALL OnSkippedEntity(void* data, const XML_Char* name, int isParameterEn
   XML_StopParser(collector.parser, XML_FALSE);
 }
 
+constexpr std::string_view kBlanks = " \t\r\n";
+
+void SkipBlanks(std::string_view& text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
+/// Takes off the text up to the end of the first `end` after `start` characters, or all of it.
+void SkipPast(std::string_view& text, std::size_t start, std::string_view end) {
+  const std::size_t at = text.find(end, start);
+  text.remove_prefix(at == std::string_view::npos ? text.size() : at + end.size());
+}
+
+/// Takes one markup declaration off the text and tells whether the value of the entity that it
+/// declares holds a '%'. There every '%' begins a parameter entity reference; in another
+/// declaration's literals, a name or a default, it is a character.
+bool TakeDeclarationWithReferenceInValue(std::string_view& text) {
+  const bool declaresEntity = text.starts_with("<!ENTITY");
+  text.remove_prefix(2);
+  // A literal right after the words ENTITY and the name is the value; one after SYSTEM or
+  // PUBLIC is where the entity is kept.
+  int words = 0;
+  bool literalSeen = false;
+  while (!text.empty()) {
+    const char letter = text.front();
+    if (letter == '>') {
+      text.remove_prefix(1);
+      return false;
+    }
+    if (letter == '"' || letter == '\'') {
+      std::size_t end = text.find(letter, 1);
+      if (end == std::string_view::npos) end = text.size() - 1;
+      const std::string_view literal = text.substr(1, end - 1);
+      if (declaresEntity && !literalSeen && words == 2 &&
+          literal.find('%') != std::string_view::npos) {
+        return true;
+      }
+      literalSeen = true;
+      text.remove_prefix(end + 1);
+    } else if (kBlanks.find(letter) != std::string_view::npos) {
+      SkipBlanks(text);
+    } else {
+      const std::string_view word = text.substr(0, text.find_first_of(" \t\r\n'\">"));
+      // The lone '%' that marks a parameter entity's declaration.
+      if (word != "%") ++words;
+      text.remove_prefix(word.size());
+    }
+  }
+  return false;
+}
+
+/// Whether a parameter entity's text, read as the declarations that it brings in where it is
+/// used, holds a parameter entity reference in an entity's value. XML forbids such a reference
+/// anywhere within a declaration of the document's own subset. The parser refuses it there, and
+/// elsewhere in the declarations that a parameter entity brings in, but expands it in those
+/// declarations' entity values. Text that is no run of declarations holds none: the parser
+/// refuses it wherever it is brought in.
+bool HasReferenceInEntityValue(std::string_view text) {
+  for (;;) {
+    SkipBlanks(text);
+    if (text.starts_with("<!--")) {
+      SkipPast(text, 4, "-->");
+    } else if (text.starts_with("<?")) {
+      SkipPast(text, 2, "?>");
+    } else if (text.starts_with("%")) {
+      SkipPast(text, 1, ";");
+    } else if (text.starts_with("<!")) {
+      if (TakeDeclarationWithReferenceInValue(text)) return true;
+    } else {
+      return false;
+    }
+  }
+}
+
+/// Refused where it is declared, used or not: the parser tells nothing when one is used.
+void XMLCALL OnEntityDeclared(void* data, const XML_Char* name, int isParameterEntity,
+                              const XML_Char* value, int valueLength, const XML_Char* /*base*/,
+                              const XML_Char* /*systemId*/, const XML_Char* /*publicId*/,
+                              const XML_Char* /*notationName*/) {
+  if (!isParameterEntity || value == nullptr) return;
+  if (!HasReferenceInEntityValue({value, static_cast<std::size_t>(valueLength)})) return;
+  EntryCollector& collector = CollectorOf(data);
+  collector.refusal = Format(
+      "the parameter entity '{0}' would put a parameter entity reference inside a declaration",
+      name);
+  XML_StopParser(collector.parser, XML_FALSE);
+}
+
 /// Files and hosts that a document names are never read. An entity used in the text is refused
 /// at once; declarations kept elsewhere are passed over, so that what they would declare is
 /// refused where it is used, and a document that uses none of it is read.
@@ -81,6 +170,7 @@ Reading Read(std::string_view bytes) {
   XML_SetElementHandler(parser.get(), &OnStart, &OnEnd);
   XML_SetCharacterDataHandler(parser.get(), &OnText);
   XML_SetSkippedEntityHandler(parser.get(), &OnSkippedEntity);
+  XML_SetEntityDeclHandler(parser.get(), &OnEntityDeclared);
   // Declarations that the document's own parameter entities hold are read; the parser bounds
   // how far entities may expand.
   XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_ALWAYS);

@@ -282,11 +282,13 @@ TEST_F(PropertiesFile, XmlIsReadOnlyWhenWellFormed) {
 }
 
 TEST_F(PropertiesFile, XmlExpandsTheDocumentsOwnEntitiesButFetchesNoOther) {
-  // Declared in the document, through a parameter entity of its own, and through one that such
-  // an entity declares.
+  // Declared in the document, through a parameter entity of its own, through one that such an
+  // entity declares, and beside a '%' that is a character of a default and of a file's name.
   for (const std::string declarations :
        {"<!ENTITY e \"x&amp;y\">", "<!ENTITY % p \"<!ENTITY e 'x&amp;y'>\">%p;",
-        "<!ENTITY % p \"<!ENTITY &#37; q '&#60;!ENTITY e &#34;x&amp;y&#34;>'>\">%p;%q;"}) {
+        "<!ENTITY % p \"<!ENTITY &#37; q '&#60;!ENTITY e &#34;x&amp;y&#34;>'>\">%p;%q;",
+        "<!ENTITY % p \"<!ATTLIST a k CDATA '5&#37;'><!ENTITY f SYSTEM 'x&#37;y'>"
+        "<!ENTITY e 'x&amp;y'>\">%p;"}) {
     Properties properties;
     properties.LoadToXML(folder.Write(
         "file", "<!DOCTYPE r [" + declarations + "]>\n<r>\n  <a>1&e;2</a>\n  <b/>\n</r>"));
@@ -312,7 +314,16 @@ TEST_F(PropertiesFile, XmlExpandsTheDocumentsOwnEntitiesButFetchesNoOther) {
       {"<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + dtd + "\">%p;<!ENTITY e \"x\">]><r><a>&e;</a></r>",
        unknown},
       {"<!DOCTYPE r [<!ENTITY % p \"\">%p;]><r><a>&e;</a></r>", unknown},
-      {"<!DOCTYPE r [" + laughs + "%l9;]><r/>", HasSubstr("amplification")}};
+      {"<!DOCTYPE r [" + laughs + "%l9;]><r/>", HasSubstr("amplification")},
+      // A parameter entity reference inside a declaration, brought in by a parameter entity,
+      // and by one that such an entity declares.
+      {"<!DOCTYPE r [<!ENTITY % d \"x\"> <!ENTITY % w \"<!ENTITY e 'a&#37;d;b'>\"> %w;]>"
+       "<r><a>&e;</a></r>",
+       HasSubstr("the parameter entity 'w' would put a parameter entity reference inside")},
+      {"<!DOCTYPE r [<!ENTITY % d \"x\">"
+       "<!ENTITY % p \"<!ENTITY &#37; q '&#60;!ENTITY e &#34;a&#38;#37;d;b&#34;>'>\">%p;%q;]>"
+       "<r><a>&e;</a></r>",
+       HasSubstr("the parameter entity 'q' would put")}};
   Properties properties;
   for (const auto& [text, why] : refused) {
     try {
