@@ -29,9 +29,10 @@ std::string RealText(double value, std::string_view format, const Culture& cultu
 ///
 /// Numbers take a letter of either case and a count: D (digits, zero-filled), X (hexadecimal),
 /// F (decimals) and N (decimals, with groups); another format raises FormatError. Without one a
-/// float is the shortest text that reads back the same. Bools are "True" and "False", enumerations
-/// their names, missing values empty. A class speaks through `ToString(format, culture)` or
-/// `ToString()`; one with neither gives its type's name.
+/// float is the shortest text that reads back the same. A char array's text ends at its first null
+/// character, or at its end. Bools are "True" and "False", enumerations their names, missing values
+/// empty. A class speaks through `ToString(format, culture)` or `ToString()`; one with neither gives
+/// its type's name.
 template <class T>
 std::string ToText(const T& value, std::string_view format = {},
                    const Culture& culture = Culture::Device()) {
@@ -39,6 +40,10 @@ std::string ToText(const T& value, std::string_view format = {},
     return {};
   } else if constexpr (std::same_as<T, const char*> || std::same_as<T, char*>) {
     return value ? value : "";
+  } else if constexpr (std::is_bounded_array_v<T> &&
+                       std::same_as<std::remove_cv_t<std::remove_extent_t<T>>, char>) {
+    const std::string_view whole(value, std::extent_v<T>);
+    return std::string(whole.substr(0, whole.find('\0')));
   } else if constexpr (std::convertible_to<const T&, std::string_view>) {
     return std::string(std::string_view(value));
   } else if constexpr (std::same_as<T, bool>) {

@@ -46,6 +46,9 @@ TEST_F(TextForms, FormatComposesItemsOfEveryKind) {
   EXPECT_EQ(Format("{0} {1} {2} {3} [{4}]", true, Side::Left, Side{3}, 0.1f, std::optional<int>()),
             "True Left 3 0.1 []");
   EXPECT_EQ(Format("[{0,4}|{0,-4}]", "한글"), "[  한글|한글  ]");
+  const char unended[3] = {'a', 'b', 'c'};
+  const char cut[5] = "d\0ef";
+  EXPECT_EQ(Format("{0}|{1}", unended, cut), "abc|d");
   EXPECT_EQ(Format("{0:yyyy년 MM월 dd일 HH시 mm분}", DateTime(2024, 3, 9, 17, 5)),
             "2024년 03월 09일 17시 05분");
   EXPECT_EQ(Format(kDecimalComma, "{0:N2}", 1234.5), "1.234,50");
