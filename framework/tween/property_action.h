@@ -8,10 +8,14 @@
 
 namespace ZAvedureve::TweenAction {
 
-/// Whether `Self`'s Update runs alone: a transform runs no user code when it is moved.
+/// Whether `Self`'s Update runs alone: a transform's own setters call no other code, where a setter
+/// function of the caller's may run anything.
 template <class Property, class Self>
 using StepsAloneOn =
-    std::conditional_t<std::same_as<typename Property::Owner, platform::Transform>, Self, void>;
+    std::conditional_t < std::same_as<typename Property::Owner, platform::Transform>&& requires {
+  requires Property::kSetByOwner;
+}
+, Self, void > ;
 
 /// Drives the whole value.
 template <class Property>

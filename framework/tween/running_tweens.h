@@ -65,7 +65,12 @@ class RunningTweens {
     return state.running_ ? &state.running_->entries_[state.runningPlace_] : nullptr;
   }
 
+  /// Until some tween has asked for the late pass, that pass does not even walk the list.
+  bool HasLateTweens() const { return hasLateTweens_; }
+  void ExpectLateTweens() { hasLateTweens_ = true; }
+
   void Add(STweenState& state) {
+    if (state._lateUpdate) hasLateTweens_ = true;
     list_.Add(state);
     // Gaps are closed only between walks, which count places.
     if (entries_.size() == entries_.capacity() && walks_ == 0) CloseGaps();
@@ -99,7 +104,7 @@ class RunningTweens {
 
   ObjectLinkedList<STweenState> list_;
   std::vector<Entry> entries_;
-  bool hasGaps_ = false;
+  bool hasGaps_ = false, hasLateTweens_ = false;
   /// How many are under way, one inside another.
   int walks_ = 0;
 };

@@ -61,14 +61,11 @@ STweenState::STweenState() : instanceID(++generateID), extras_(std::make_unique<
 
 STweenState::~STweenState() = default;
 
-STweenState::LatePassFlag& STweenState::LatePassFlag::operator=(bool late) {
-  StepField::operator=(late);
-  if (late) TweenEngine::Current().ExpectLateTweens();
-  return *this;
-}
-
 void STweenState::StepFieldWritten() {
-  if (RunningTweens::Entry* const entry = RunningTweens::EntryOf(*this)) entry->action = nullptr;
+  if (!running_) return;
+  RunningTweens::EntryOf(*this)->action = nullptr;
+  // Whichever way the flag was written.
+  if (_lateUpdate) running_->ExpectLateTweens();
 }
 
 STweenState& STweenState::Ease(EaseFunction function) {

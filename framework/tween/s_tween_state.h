@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -43,6 +44,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
     operator const T&() const { return value_; }
     const T& Value() const { return value_; }
+    std::string ToString(std::string_view format = {},
+                         const platform::Culture& culture = platform::Culture::Device()) const {
+      return platform::ToText(value_, format, culture);
+    }
     // As the value itself: a pointer or a ref is dereferenced, and tested for a live object.
     decltype(auto) operator*() const requires requires(const T& value) { *value; }
     { return *value_; }
@@ -69,15 +74,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
     std::uint16_t fromOwner_;
   };
 
-  /// Setting it also tells the engine that its late pass, idle until then, has a tween to step.
-  class LatePassFlag : public StepField<bool> {
-   public:
-    using StepField::StepField;
-    LatePassFlag& operator=(const LatePassFlag& other) { return *this = other.Value(); }
-    LatePassFlag& operator=(bool late);
-  };
-
-  STweenState();
   ~STweenState();
 
   STweenState& SetTag(std::string tag) { return Store(_tag, std::move(tag)); }
@@ -235,7 +231,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   StepField<float> _easePow{*this, 1};
   StepField<SEasingType> _easeType{*this, SEasingType::linear};
   /// Stepped by the late pass in place of the per-frame one.
-  LatePassFlag _lateUpdate{*this};
+  StepField<bool> _lateUpdate{*this};
   StepField<bool> _unscaledTime{*this}, _easeReverse{*this};
 
  private:
@@ -264,6 +260,10 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
 
  private:
   struct Extras;
+  friend class STweenStatePool;
+
+  /// Only the engine makes states, so that only its own go back to its pool.
+  STweenState();
 
   template <class Field, class Value>
   STweenState& Store(Field& field, Value value) {

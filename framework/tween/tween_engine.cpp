@@ -198,7 +198,7 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
 }
 
 void TweenEngine::UpdateAll(bool lateUpdate) {
-  if (lateUpdate && !expectsLateTweens_) return;
+  if (lateUpdate && !tweens_.HasLateTweens()) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
   // Only user code adds a listener, and a step that runs alone runs none.
   std::uint64_t listeners = listenerCount_;

@@ -58,8 +58,6 @@ class TweenEngine {
 
   void UpdateAll(bool lateUpdate);
   bool UpdateTween(STweenState& state);
-  /// Until some tween has asked for the late pass, that pass does not even walk the list.
-  void ExpectLateTweens() { expectsLateTweens_ = true; }
   /// Tells every engine that a tween may have a listener now; any thread may call it.
   static void CountListener() { ++listenerCount_; }
 
@@ -124,7 +122,7 @@ class TweenEngine {
   /// entry steps.
   static inline std::atomic<std::uint64_t> listenerCount_ = 0;
 
-  bool isSetUp_ = false, expectsLateTweens_ = false;
+  bool isSetUp_ = false;
   PoolSizes sizes_;
   RunningTweens tweens_;
   STweenStatePool states_;

@@ -11,6 +11,17 @@ Owner* OwnerOf(Member Owner::*);
 template <class Result, class Owner>
 Owner* OwnerOf(Result (*)(const Owner&));
 
+/// Whether `setter` is a member function of `Owner` itself, which a class of the caller's cannot
+/// be.
+template <class Owner, class Setter>
+constexpr bool IsOwnMember() {
+  if constexpr (std::is_member_function_pointer_v<Setter>) {
+    return std::is_same_v<std::remove_pointer_t<decltype(OwnerOf(Setter()))>, Owner>;
+  } else {
+    return false;
+  }
+}
+
 }  // namespace descriptor
 
 /// Describes a property that tweens can drive: a field, or a getter and a setter, which are members
@@ -19,6 +30,8 @@ template <auto Getter, auto Setter = nullptr>
 struct TweenProperty {
   using Owner = std::remove_pointer_t<decltype(descriptor::OwnerOf(Getter))>;
   using Value = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), Owner&>>;
+  /// Set by a member function of the owner's own class, not by a function of the caller's.
+  static constexpr bool kSetByOwner = descriptor::IsOwnMember<Owner, decltype(Setter)>();
 
   static Value Get(Owner& owner) { return std::invoke(Getter, owner); }
 

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -190,6 +191,32 @@ TEST_F(TweenActionTest, AMeshGetsOneColourOnEachVertexThatItHadAtTheStart) {
   const Color32 half = ToColor32({1, 1, 1, 0.5f});
   EXPECT_THAT(mesh->colors, ElementsAre(half, half));
   EXPECT_EQ(dynamic_cast<ActionAlphaVertexMesh&>(*tween._action).colors, mesh->colors);
+}
+
+/// A setter of the caller's, which may run anything.
+int settings = 0;
+std::function<void()> afterSetting = [] {};
+void SetAndTell(Transform& transform, platform::Vector3 position) {
+  ++settings;
+  transform.SetLocalPosition(position);
+  std::exchange(afterSetting, [] {})();
+}
+struct ActionMoveAndTell final
+    : PropertyAction<TweenProperty<&Transform::LocalPosition, &SetAndTell>> {};
+
+// Only a transform's own setters leave a step unguarded.
+TEST_F(TweenActionTest, AMoveThroughASetterOfTheCallersIsGuarded) {
+  const Ref<Transform> cube = NewObject("Cube")->GetTransform();
+  STweenState& tween = STween::Play<ActionMoveAndTell>(cube, {}, {1, 0, 0}, 60);
+  RunFrames(2);
+  afterSetting = [&] {
+    STween::UpdateAll(false);
+    tween.Stop();
+    EXPECT_NE(&STween::Play<ActionMoveLocal>(cube, {}, {1, 0, 0}, 60), &tween);
+  };
+  settings = 0;
+  RunFrame();
+  EXPECT_EQ(settings, 1);
 }
 
 TEST_F(TweenActionTest, AnAxisUndoesTheOthersUnlessItRereadsThem) {

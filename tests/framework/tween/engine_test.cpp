@@ -565,6 +565,50 @@ TEST_F(TweenEngineTest, AValueTweenUnderWayIsGuardedAsAStepThroughItsState) {
   }
 }
 
+/// As a function that takes any field of a state would write one.
+template <class T>
+void Write(STweenState::StepField<T>& field, T value) {
+  field = value;
+}
+
+TEST_F(TweenEngineTest, TheLatePassHearsOfALateTweenWhicheverWayTheFlagWasWritten) {
+  STweenState& tween = Recorded(60);
+  RunFrames(2);
+  Write(tween._lateUpdate, true);
+  values.clear();
+  RunFrames(3);
+  EXPECT_EQ(values.size(), 3u);
+}
+
+// A later tween that an earlier step's Update starts to listen to hears that same pass.
+TEST_F(TweenEngineTest, AListenerAddedInAValueTweensSetterIsHeardLaterInThatPass) {
+  const Ref<Transform> cube = NewObject("Cube")->GetTransform();
+  std::function<void()> once = [] {};
+  STween::Play<ActionFloat>(0, 1, 60, [&](float) { std::exchange(once, [] {})(); });
+  STweenState& later = STween::Play<ActionMoveLocal>(cube, {}, {1, 0, 0}, 60);
+  RunFrames(2);
+  once = [&] { later.SetOnUpdate(Note("heard")); };
+  EXPECT_EQ(NotesOfFrame(), "heard");
+}
+
+// The error's log line may reach code that runs a pass, which must not step the failing tween
+// again.
+TEST_F(TweenEngineTest, ATweenFailingWithoutAGuardIsProcessedWhileItIsCancelled) {
+  const auto cube = NewObject("Cube");
+  STween::Play<ActionMoveLocal>(cube->GetTransform(), {}, {1, 0, 0}, 60)
+      .SetOnCancel(Note("cancelled "));
+  RunFrames(2);
+  bool inPass = false;
+  const platform::ScopedSubscription passOnLog =
+      SLog::Default().onLogging.Subscribe([&](auto, auto, const auto&) {
+        if (std::exchange(inPass, true)) return;
+        STween::UpdateAll(false);
+      });
+  DestroyImmediate(cube);
+  EXPECT_EQ(NotesOfFrame(), "cancelled ");
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));

@@ -1,4 +1,5 @@
 #include <thread>
+#include <type_traits>
 
 #include "framework/tween/transform_actions.h"
 #include "tween_fixture.h"
@@ -179,6 +180,18 @@ TEST_F(TweenStateTest, DescribesItselfAndReportsWhatItsActionCannotDo) {
                    "(First.scene/Cube))(from:{1}/to:{2})(Cur:{1})/Dur:2/Loop:PingPong(3)/"
                    "ease:easeBackOut/Release:All)",
                    tween.instanceID, Vector3(), Vector3::Right()));
+}
+
+// A state of the caller's would go into the pool when it stopped, and be handed out after it died.
+TEST_F(TweenStateTest, OnlyTheEngineMakesStates) {
+  EXPECT_FALSE(std::is_default_constructible_v<STweenState>);
+}
+
+TEST_F(TweenStateTest, AFieldFormatsAsItsValue) {
+  STweenState& tween = Recorded(2).EaseX2In().UseLateUpdate();
+  EXPECT_EQ(Format("{0} {1} {2} {3:F1}", tween._duration, tween._easeType, tween._lateUpdate,
+                   tween._easePow),
+            "2 easeX2In True 1.0");
 }
 
 }  // namespace
