@@ -1,6 +1,7 @@
 #include "framework/tween/base_tween_action.h"
 
 #include "framework/core/transform_extension.h"
+#include "framework/tween/s_tween_state.h"
 #include "platform/scene/scenes.h"
 
 namespace ZAvedureve::TweenAction {
@@ -22,6 +23,11 @@ std::string TargetText(const Ref<EngineObject>& target) {
 }
 
 }  // namespace
+
+void BaseTweenAction::StepFieldWritten() {
+  // One that its last tween gave back may be bound to another by now.
+  if (_state && _state->_action.Value() == this) _state->StepFieldWritten();
+}
 
 std::string BaseTweenAction::ToString() const {
   return Format("{0}(Target:{1})", ShortTypeName(typeid(*this)), TargetText(Target()));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "framework/tween/interpolation.h"
+#include "framework/tween/step_field.h"
 #include "platform/base/format.h"
 #include "platform/scene/engine_object.h"
 
@@ -50,9 +51,12 @@ inline constexpr ActionClass kActionClass{
 
 /// The part of a tween that knows its target and its values. Actions are pooled by class, and are
 /// configured by calls after they have been taken. Frame thread only.
-class BaseTweenAction {
+class BaseTweenAction : public StepFieldOwner {
  public:
   virtual ~BaseTweenAction() = default;
+
+  /// Tells the tween that drives it, if any.
+  void StepFieldWritten() override;
 
   virtual std::string ToString() const;
   /// Null when the target is no engine object.
@@ -74,6 +78,11 @@ class BaseTweenAction {
   BaseTweenAction() = default;
 };
 
+/// What stands for the difference of a value that has none.
+struct NoDifference {
+  explicit NoDifference(StepFieldOwner& /*owner*/) {}
+};
+
 template <class T>
 class VariableAction : public BaseTweenAction {
  public:
@@ -92,20 +101,22 @@ class VariableAction : public BaseTweenAction {
     CalcDifference();
   }
   virtual void CalcDifference() {
-    if constexpr (Extrapolated<Variable>) diff = Difference<Variable>(to) - from;
+    if constexpr (Extrapolated<Variable>) diff = Difference<Variable>(to.Value()) - from.Value();
   }
 
-  Variable from{}, to{};
-  [[no_unique_address]] Difference<Variable> diff{};
+  StepField<Variable> from{*this}, to{*this};
+  [[no_unique_address]] std::conditional_t<Extrapolated<Variable>, StepField<Difference<Variable>>,
+                                           NoDifference>
+      diff{*this};
 
  protected:
   VariableAction() = default;
 
   Variable ValueAt(float ratio) const {
     if constexpr (Extrapolated<Variable>) {
-      return Extrapolate(from, diff, ratio);
+      return Extrapolate(from.Value(), diff.Value(), ratio);
     } else {
-      return Interpolate(from, to, ratio);
+      return Interpolate(from.Value(), to.Value(), ratio);
     }
   }
 };
@@ -119,7 +130,7 @@ class ComponentAction : public ComponentAction<Subject, Variable> {
     return platform::Format("{0}(Cur:{1})", VariableAction<Variable>::ToString(), _current);
   }
 
-  Current _current{};
+  StepField<Current> _current{*this};
 
  protected:
   ComponentAction() = default;
@@ -132,7 +143,7 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
  public:
   platform::Ref<platform::EngineObject> Target() const override {
     if constexpr (kHoldsRef) {
-      return _target;
+      return _target.Value();
     } else {
       return nullptr;
     }
@@ -141,14 +152,14 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
 
   void SetComponent(Subject target) { _target = std::move(target); }
 
-  Subject _target;
+  StepField<Subject> _target{*this};
 
  protected:
   ComponentAction() = default;
 
   /// The target of a step, which raises as `->` does when it is not live. It reads the target's
   /// anchor only after some object has died, so that a step touches one cache line less.
-  auto& LiveTarget() requires kHoldsRef { return _target.Reach(targetMemo_); }
+  auto& LiveTarget() requires kHoldsRef { return _target.Value().Reach(targetMemo_); }
 
  private:
   struct NoMemo {};

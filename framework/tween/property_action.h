@@ -42,7 +42,7 @@ class PropertyAction : public ComponentAction<platform::Ref<typename Property::O
   }
 
  protected:
-  void Advance(float ratio) { this->_current = this->ValueAt(ratio); }
+  void Advance(float ratio) { this->Quietly(this->_current) = this->ValueAt(ratio); }
 };
 
 /// Drives one float of a vector or colour, and writes the others back as it first read them.
@@ -55,12 +55,14 @@ class FieldAction : public ComponentActionDiffFloat<platform::Ref<typename Prope
 
   void Init() override {
     ReadCurrent();
-    SetFrom(this->_current.*Field);
+    SetFrom(this->_current.Value().*Field);
   }
 
   void SetFrom(const float& value) override {
     VariableAction<float>::SetFrom(value);
-    this->_current.*Field = value;
+    typename Property::Value current = this->_current;
+    current.*Field = value;
+    this->_current = current;
   }
 
   void Update(float ratio) override {
@@ -69,8 +71,8 @@ class FieldAction : public ComponentActionDiffFloat<platform::Ref<typename Prope
   }
 
  protected:
-  void Advance(float ratio) { this->_current.*Field = this->ValueAt(ratio); }
-  void ReadCurrent() { this->_current = Property::Get(*this->_target); }
+  void Advance(float ratio) { this->Quietly(this->_current).*Field = this->ValueAt(ratio); }
+  void ReadCurrent() { this->Quietly(this->_current) = Property::Get(*this->_target); }
 };
 
 /// The same, unless it is told to read the others anew at each step.

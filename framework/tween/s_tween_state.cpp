@@ -155,8 +155,9 @@ void STweenState::ReportMismatch(const std::type_info& valueType) const {
 
 std::string STweenState::ToString() const {
   return Format("{0}(InstID:{8}/PlayId:{1}/Action:{2}/Dur:{3}/Loop:{4}({5})/ease:{6}/Release:{7})",
-                _tag.empty() ? "State" : _tag, _playId, _action.Value(), _duration.Value(),
-                _loopType, _loopCount, _easeType.Value(), releasable_, instanceID);
+                _tag.Value().empty() ? "State" : _tag.Value(), _playId, _action.Value(),
+                _duration.Value(), _loopType, _loopCount, _easeType.Value(), releasable_,
+                instanceID);
 }
 
 void STweenState::Play() {
@@ -205,8 +206,8 @@ void STweenState::Clear() {
   _duration = _delay = startTime_ = pauseTime_ = 0;
   _easePow = 1;
   _action = nullptr;
-  _tag.clear();
-  _easeCurve.reset();
+  _tag = std::string();
+  _easeCurve = std::nullopt;
   Loop(SLoopType::Once, 1).EaseLinear();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/tween/base_tween_action.h"
 #include "framework/tween/named_easings.h"
 #include "framework/tween/object_identity.h"
+#include "framework/tween/step_field.h"
 #include "framework/tween/tween_callbacks.h"
 #include "framework/tween/tween_event.h"
 #include "framework/tween/tween_options.h"
@@ -26,53 +27,12 @@ class RunningTweens;
 
 /// One tween. The engine owns every state and reuses it once its tween has ended: configure it at
 /// once, and keep an STweenCK to reach it later. Times are in seconds. Frame thread only.
-class STweenState final : public IObjectLinkedListNode<STweenState>,
+class STweenState final : public StepFieldOwner,
+                          public IObjectLinkedListNode<STweenState>,
                           public NamedEasings<STweenState> {
  public:
-  /// A field that a step reads, which reads as its value. Writing it tells the tween, whose next
-  /// step reads it as it stands, in place of a copy in the running array.
   template <class T>
-  class StepField {
-   public:
-    StepField(const StepField& other) = delete;
-    StepField& operator=(const StepField& other) { return *this = other.value_; }
-    StepField& operator=(T value) {
-      value_ = std::move(value);
-      Owner().StepFieldWritten();
-      return *this;
-    }
-
-    operator const T&() const { return value_; }
-    const T& Value() const { return value_; }
-    std::string ToString(std::string_view format = {},
-                         const platform::Culture& culture = platform::Culture::Device()) const {
-      return platform::ToText(value_, format, culture);
-    }
-    // As the value itself: a pointer or a ref is dereferenced, and tested for a live object.
-    decltype(auto) operator*() const requires requires(const T& value) { *value; }
-    { return *value_; }
-    const T& operator->() const requires requires(const T& value) { *value; }
-    { return value_; }
-    explicit operator bool() const requires std::is_class_v<T> { return static_cast<bool>(value_); }
-
-   private:
-    friend class STweenState;
-
-    // Only a state makes its fields, each inside itself.
-    explicit StepField(STweenState& owner, T value = T())
-        : value_(std::move(value)),
-          fromOwner_(static_cast<std::uint16_t>(reinterpret_cast<const char*>(this) -
-                                                reinterpret_cast<const char*>(&owner))) {}
-
-    // The field finds its state by its own place inside it, which keeps a state's fields close
-    // together where a pointer to the state in each would spread them over more cache lines.
-    STweenState& Owner() {
-      return *reinterpret_cast<STweenState*>(reinterpret_cast<char*>(this) - fromOwner_);
-    }
-
-    T value_;
-    std::uint16_t fromOwner_;
-  };
+  using StepField = ZAvedureve::StepField<T>;
 
   ~STweenState();
 
@@ -179,6 +139,8 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   /// Whether it has ever been stepped, also for an earlier tween.
   explicit operator bool() const { return everPrepared_; }
   std::string ToString() const;
+  /// Whatever the running array holds of the tween is out of date.
+  void StepFieldWritten() override;
 
   /// Replays, resumes or attaches it. Like Replay, it does nothing to a state in the pool.
   void Play();
@@ -194,7 +156,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   // What the engine calls. Every handler of a moment runs, also after one of them has stopped the
   // tween; meanwhile the state does not go back to its pool.
   void Prepare(float time);
-  void AddPlayId() { ++_playId; }
+  void AddPlayId() { _playId = _playId + 1; }
   /// Back to the defaults.
   void Clear();
   /// Back to before the first step.
@@ -208,7 +170,7 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   // What every step reads comes first, close together, and what a step from the running array
   // reads first of all.
   /// Grows at each creation and each stop.
-  std::uint32_t _playId = 0;
+  StepField<std::uint32_t> _playId{*this};
 
  private:
   friend class TweenEngine;
@@ -246,17 +208,17 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   StepField<platform::Ref<platform::Behaviour>> _checkBehaviour{*this};
   StepField<platform::Ref<platform::SceneObject>> _checkSceneObject{*this};
 
-  bool _beginApply = false;
-  bool _isDummy = false;
-  SLoopType _loopType = SLoopType::Once;
+  StepField<bool> _beginApply{*this}, _isDummy{*this};
+  StepField<SLoopType> _loopType{*this, SLoopType::Once};
   /// Forward legs, or there-and-back cycles of a ping-pong.
-  int _loopCount = 0;
-  float _delay = 0;
+  StepField<int> _loopCount{*this};
+  StepField<float> _delay{*this};
   /// From 1, in the order of construction.
   const int instanceID;
-  std::string _tag;
+  StepField<std::string> _tag{*this};
+  /// No step reads it.
   ObjectIdentity _ref;
-  std::optional<platform::Curve> _easeCurve;
+  StepField<std::optional<platform::Curve>> _easeCurve{*this};
 
  private:
   struct Extras;
@@ -274,8 +236,6 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
     event.Replace(std::move(handler));
     return *this;
   }
-  /// Whatever the running array holds of the tween is out of date.
-  void StepFieldWritten();
 
   template <class T>
   TweenAction::VariableAction<T>* ActionOn() const {
@@ -305,8 +265,5 @@ class STweenState final : public IObjectLinkedListNode<STweenState>,
   float pauseTime_ = 0;
   const std::unique_ptr<Extras> extras_;
 };
-
-// Where a step field finds its state.
-static_assert(sizeof(STweenState) <= UINT16_MAX);
 
 }  // namespace ZAvedureve

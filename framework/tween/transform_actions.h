@@ -105,14 +105,14 @@ class OrbitAction : public ComponentAction<platform::Ref<platform::Transform>, O
 
  protected:
   void TurnAbout(platform::Vector3 point, platform::Vector3 axis, float ratio) {
-    const float angle = to.c * ratio;
+    const float angle = to.Value().c * ratio;
     _target->RotateAround(point, axis, angle - _current);
-    _current = angle;
+    Quietly(_current) = angle;
   }
 };
 
 struct ActionRotateAround final : OrbitAction {
-  void Update(float ratio) override { TurnAbout(to.a, to.b, ratio); }
+  void Update(float ratio) override { TurnAbout(to.Value().a, to.Value().b, ratio); }
 };
 
 /// The point moves with the parent's position, and the axis turns with its rotation.
@@ -123,8 +123,9 @@ struct ActionRotateAroundLocal final : OrbitAction {
   }
 
   void Update(float ratio) override {
-    if (!parent) return TurnAbout(to.a, to.b, ratio);
-    TurnAbout(to.a + parent->Position(), parent->Rotation() * to.b, ratio);
+    const Orbit& orbit = to;
+    if (!parent) return TurnAbout(orbit.a, orbit.b, ratio);
+    TurnAbout(orbit.a + parent->Position(), parent->Rotation() * orbit.b, ratio);
   }
 
   platform::Ref<platform::Transform> parent;

@@ -139,10 +139,10 @@ class BaseActionValueObject : public SetterAction<ObjectSetter<C, T>, T> {
     const T value = this->ValueAt(ratio);
     if (!this->PassesOn(value)) return;
     guard_.Check(argument);
-    this->_target(argument, value);
+    this->_target(argument.Value(), value);
   }
 
-  C argument{};
+  StepField<C> argument{*this};
 
  private:
   [[no_unique_address]] ArgumentGuard<C> guard_;

@@ -314,6 +314,7 @@ TEST_F(TweenEngineTest, AFieldWrittenBetweenStepsCountsFromTheNextStep) {
     int stepsBefore = 2;
     /// The unscaled clock is ahead of the scaled one by as long as the scaled one has been stopped.
     bool unscaled = false;
+    int stepsAfter = 1;
   } cases[] = {
       {"nothing", move, [](STweenState&) {}, {.5, 0, 0}},
       {"duration", move, [](STweenState& s) { s._duration = 2; }, {.25, 0, 0}},
@@ -391,6 +392,48 @@ TEST_F(TweenEngineTest, AFieldWrittenBetweenStepsCountsFromTheNextStep) {
        [](STweenState& s) { static_cast<ActionColor&>(*s._action).to = Color(0, 1, 0, 1); },
        {0, .5, 0}},
       {"target", move, [&](STweenState& s) { moved(s)._target = other; }, {.25, 0, 0}},
+      {"current value of a whole move, which its step writes over",
+       move,
+       [&](STweenState& s) {
+         moved(s)._current = {0, 7, 0};
+       },
+       {.5, 0, 0}},
+      {"loop kind, read at the end of the leg",
+       move,
+       [](STweenState& s) { s._loopType = SLoopType::PingPong; },
+       {.75, 0, 0},
+       4,
+       false,
+       2},
+      {"loop count, read at the end of the leg",
+       [&] { return &move()->Clamp(1); },
+       [](STweenState& s) { s._loopCount = 0; },
+       {.25, 0, 0},
+       4,
+       false,
+       2},
+      {"start of a value tween",
+       counted,
+       [](STweenState& s) { static_cast<ActionFloat&>(*s._action).from = -1; },
+       {-.5, 0, 0}},
+      {"setter of a value tween",
+       counted,
+       [&](STweenState& s) {
+         static_cast<ActionFloat&>(*s._action)._target = [&, cube](float y) {
+           ++writes;
+           cube->SetLocalPosition({0, y, 0});
+         };
+       },
+       {0, .5, 0}},
+      {"argument of a value tween",
+       [&] {
+         return &STween::Play<ActionFloatObject<int>>(0, 0, 1, 1, [&, cube](int x, float y) {
+           ++writes;
+           cube->SetLocalPosition({static_cast<float>(x), y, 0});
+         });
+       },
+       [](STweenState& s) { static_cast<ActionFloatObject<int>&>(*s._action).argument = 3; },
+       {3, .5, 0}},
       {"current value of one axis",
        [&] { return &STween::Play<ActionMoveLocalX>(cube, 0.f, 1.f, 1); },
        [](STweenState& s) {
@@ -399,16 +442,16 @@ TEST_F(TweenEngineTest, AFieldWrittenBetweenStepsCountsFromTheNextStep) {
        {.5, 7, 0}},
   };
   const auto runCases = [&](const char* engine) {
-    for (const auto& [name, start, write, position, stepsBefore, unscaled] : cases) {
+    for (const auto& [name, start, write, position, stepsBefore, unscaled, stepsAfter] : cases) {
       const float lag = unscaled ? Time::UnscaledNow() - Time::Now() : 0;
       cube->SetLocalPosition({});
       STweenState& tween = start()->SetTag("case");
       RunFrames(stepsBefore, 0.25);
       write(tween);
       writes = 0;
-      RunFrame(0.25);
+      RunFrames(stepsAfter, 0.25);
       EXPECT_EQ(cube->LocalPosition(), position + Vector3(lag, 0, 0)) << name << ", " << engine;
-      EXPECT_LE(writes, 1) << name << ", " << engine;
+      EXPECT_LE(writes, stepsAfter) << name << ", " << engine;
       Time::SetScale(1);
       STween::StopAll("case", false);
     }
