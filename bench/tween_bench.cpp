@@ -91,7 +91,8 @@ void ScatteredMovesFrame(benchmark::State& state) {
   for (auto _ : state) {
     now = NextFrameTime(now);
     for (const Record& record : records) {
-      Vector3& current = record.action->_current;
+      // In place, as the action's own step writes it.
+      auto& current = const_cast<Vector3&>(record.action->_current.Value());
       current = record.from + record.difference * EasedAt(now, record.start, record.duration);
       record.target->SetLocalPosition(current);
     }

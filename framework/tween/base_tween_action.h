@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <new>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "framework/tween/interpolation.h"
+#include "framework/tween/s_easing.h"
 #include "framework/tween/step_field.h"
 #include "platform/base/format.h"
 #include "platform/scene/engine_object.h"
@@ -22,6 +24,19 @@ namespace TweenAction {
 
 class BaseTweenAction;
 
+/// What a pass keeps of a running action, to step it in the middle of a leg: `function` eases the
+/// progress with the curve of one kind, inlined, and then either calls the action's Update or,
+/// where `target` is set, writes `from` + `difference` × the eased value to it itself, without
+/// reading the action first.
+struct StepCopy {
+  using Function = void (*)(const StepCopy& copy, float progress);
+  /// Null when there is none.
+  Function function = nullptr;
+  BaseTweenAction* action = nullptr;
+  void* target = nullptr;
+  platform::Vector3 from, difference;
+};
+
 /// Names a class of actions, and makes one in the place that its pool chose.
 struct ActionClass {
   const std::type_info& type;
@@ -29,6 +44,8 @@ struct ActionClass {
   BaseTweenAction* (*construct)(void* place);
   /// Whether each Update only writes the target and runs no user code, so a pass needs no guard.
   bool stepsAlone;
+  /// For an action of the class and an easing kind; none while a target that it writes is not live.
+  StepCopy (*copy)(BaseTweenAction& action, SEasingType ease);
 };
 
 /// A class of actions says that its Update runs alone by naming, as `StepsAloneBy`, the class whose
@@ -44,10 +61,33 @@ constexpr bool StepsAlone() {
   return false;
 }
 
+/// One function of `Steps::At<kind>` for each easing kind, in the order of SEasingType.
+template <class Steps>
+inline constexpr auto kStepsByEasing = []<std::size_t... Kinds>(std::index_sequence<Kinds...>) {
+  return std::array<StepCopy::Function, sizeof...(Kinds)>{
+      &Steps::template At<static_cast<SEasingType>(Kinds)>...};
+}
+(std::make_index_sequence<curves::kAll.size()>());
+
+/// A copy that calls the action's Update.
+StepCopy UpdateCopy(BaseTweenAction& action, SEasingType ease);
+
+/// The class whose Update a class of actions runs alone may write its target itself.
+template <class Action>
+StepCopy CopyFor(BaseTweenAction& action, SEasingType ease) {
+  if constexpr (StepsAlone<Action>() &&
+                requires { Action::StepsAloneBy::CopyWrites(action, ease); }) {
+    return Action::StepsAloneBy::CopyWrites(action, ease);
+  } else {
+    return UpdateCopy(action, ease);
+  }
+}
+
 template <class Action>
 inline constexpr ActionClass kActionClass{
-    typeid(Action), sizeof(Action), alignof(Action),
-    [](void* place) -> BaseTweenAction* { return new (place) Action(); }, StepsAlone<Action>()};
+    typeid(Action),       sizeof(Action),
+    alignof(Action),      [](void* place) -> BaseTweenAction* { return new (place) Action(); },
+    StepsAlone<Action>(), &CopyFor<Action>};
 
 /// The part of a tween that knows its target and its values. Actions are pooled by class, and are
 /// configured by calls after they have been taken. Frame thread only.
@@ -77,6 +117,17 @@ class BaseTweenAction : public StepFieldOwner {
  protected:
   BaseTweenAction() = default;
 };
+
+struct UpdateSteps {
+  template <SEasingType Kind>
+  static void At(const StepCopy& copy, float progress) {
+    copy.action->Update(SEasing::Ease<Kind>(progress));
+  }
+};
+
+inline StepCopy UpdateCopy(BaseTweenAction& action, SEasingType ease) {
+  return {kStepsByEasing<UpdateSteps>[SEasing::IndexOf(ease)], &action};
+}
 
 /// What stands for the difference of a value that has none.
 struct NoDifference {

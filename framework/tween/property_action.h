@@ -41,8 +41,29 @@ class PropertyAction : public ComponentAction<platform::Ref<typename Property::O
     Property::Set(this->LiveTarget(), this->_current);
   }
 
+  /// Steps that do what Update does, from the copy.
+  static StepCopy CopyWrites(BaseTweenAction& base, SEasingType ease) requires
+      std::same_as<typename Property::Value, platform::Vector3> {
+    auto& action = static_cast<PropertyAction&>(base);
+    Owner* const target = action._target.Value().Get();
+    if (!target) return {};
+    return {kStepsByEasing<Writes>[SEasing::IndexOf(ease)], &action, target, action.from,
+            action.diff};
+  }
+
  protected:
   void Advance(float ratio) { this->Quietly(this->_current) = this->ValueAt(ratio); }
+
+ private:
+  struct Writes {
+    template <SEasingType Kind>
+    static void At(const StepCopy& copy, float progress) {
+      const platform::Vector3 value =
+          Extrapolate(copy.from, copy.difference, SEasing::Ease<Kind>(progress));
+      PropertyAction::Quietly(static_cast<PropertyAction*>(copy.action)->_current) = value;
+      Property::Set(*static_cast<Owner*>(copy.target), value);
+    }
+  };
 };
 
 /// Drives one float of a vector or colour, and writes the others back as it first read them.

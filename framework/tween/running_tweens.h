@@ -19,15 +19,17 @@ class RunningTweens {
     STweenState* state = nullptr;
     /// Set while a step in the middle of the leg is the action's Update of the eased progress and
     /// nothing more: the leg runs from `start` for `duration` seconds with the easing `ease`, as
-    /// long as the count of listeners stands at `listeners`. Writing any field of the state
-    /// that a step reads sets it back to null. Unless the action's Update runs alone, the step is
-    /// guarded as one through the state is.
-    BaseTweenAction* action = nullptr;
-    bool guarded = true;
+    /// long as the count of listeners stands at `listeners`. A copy that writes its target itself
+    /// holds it only while no engine object has died since the count of deaths stood at `deaths`.
+    /// Writing any field that a step reads, of the state or of the action, empties it. Unless the
+    /// action's Update runs alone, the step is guarded as one through the state is.
+    TweenAction::StepCopy copy;
     float start = 0, duration = 0;
+    std::uint64_t listeners = 0, deaths = 0;
     SEasingType ease = SEasingType::linear;
-    bool late = false, unscaled = false;
-    std::uint64_t listeners = 0;
+    bool guarded = true, late = false, unscaled = false;
+
+    void Empty() { copy.function = nullptr; }
   };
 
   /// Visits once each tween that is still running at its turn. That includes those started on the
@@ -44,8 +46,20 @@ class RunningTweens {
 
     /// Null at the end. It lasts until a tween is added.
     Entry* Next() {
+      return Next([](Entry& /*entry*/) { return false; });
+    }
+
+    /// The same, but each tween on the way goes to `quick` first, which steps it or refuses it,
+    /// and the first that it refuses is the one given. `quick` runs no user code, which might
+    /// change the running tweens, so the walk need not allow for that in between.
+    template <class Quick>
+    Entry* Next(Quick quick) {
+      if (atLast_) return nullptr;
       const std::span<Entry> entries = tweens_.entries_;
-      if (atLast_ || !SkipGaps(entries, place_)) return nullptr;
+      while (place_ < entries.size() && (!entries[place_].state || quick(entries[place_]))) {
+        ++place_;
+      }
+      if (place_ == entries.size()) return nullptr;
       Entry* const current = &entries[place_++];
       atLast_ = !SkipGaps(entries, place_);
       return current;

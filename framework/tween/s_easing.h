@@ -176,6 +176,12 @@ class SEasing {
   using Function = curves::Curve;
 
   static float Easing(SEasingType type, float ratio) { return GetFunc(type)(ratio); }
+  /// The same for a kind known when compiling, whose curve is then inlined.
+  template <SEasingType Type>
+  static float Ease(float ratio) {
+    constexpr Function curve = curves::kAll[IndexOf(Type)];
+    return curve(ratio);
+  }
 
   /// Linear for a number that is no kind.
   static Function GetFunc(SEasingType type) { return curves::kAll[IndexOf(type)]; }

@@ -63,7 +63,7 @@ STweenState::~STweenState() = default;
 
 void STweenState::StepFieldWritten() {
   if (!running_) return;
-  RunningTweens::EntryOf(*this)->action = nullptr;
+  RunningTweens::EntryOf(*this)->Empty();
   // Whichever way the flag was written.
   if (_lateUpdate) running_->ExpectLateTweens();
 }

@@ -142,41 +142,53 @@ bool TweenEngine::EndLeg(STweenState& state, float now) {
 void TweenEngine::PrepareEntry(STweenState& state, std::uint64_t listeners) {
   RunningTweens::Entry* const entry = RunningTweens::EntryOf(state);
   if (!entry) return;
-  entry->action = nullptr;
+  entry->Empty();
   BaseTweenAction* const action = state._action;
   if (!IsUnderWay(state) || !EasesPlainly(state) || state.paused_ || state.hearsUpdates_ ||
       state.completed_ || !action) {
     return;
   }
-  const bool alone = action->_type && action->_type->stepsAlone;
+  const ActionClass* const type = action->_type;
+  // Counted first: a death on the way leaves the copy out of date, never wrong.
+  const std::uint64_t deaths = platform::DeathCount();
+  const TweenAction::StepCopy copy = type ? type->copy(*action, state._easeType)
+                                          : TweenAction::UpdateCopy(*action, state._easeType);
+  if (!copy.function) return;
   *entry = {&state,
-            action,
-            !alone,
+            copy,
             state.startTime_,
             state._duration,
+            listeners,
+            deaths,
             state._easeType,
+            !(type && type->stepsAlone),
             state._lateUpdate,
-            state._unscaledTime,
-            listeners};
+            state._unscaledTime};
 }
 
 bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, const float* clocks,
-                                std::uint64_t& listeners) {
-  if (!entry.action || entry.listeners != listeners) return false;
+                                std::uint64_t& listeners, std::uint64_t& deaths) {
+  if (!entry.copy.function || entry.listeners != listeners) return false;
   // The other pass steps it.
   if (entry.late != lateUpdate) return true;
   // What a step through the state would find, in the middle of the leg.
   const float progress = ProgressAt(clocks[entry.unscaled], entry.start, entry.duration);
   if (progress == 1) return false;
   STweenState& state = *entry.state;
-  const float eased = SEasing::Easing(entry.ease, progress);
-  BaseTweenAction& action = *entry.action;
   // Processing empties an entry that is not guarded, so only a guarded one can find its state being
   // processed, which a step through the state would leave alone.
   if (entry.guarded && state.isProcessing_) return true;
+  // What the action runs may add tweens, which moves the entry.
+  const TweenAction::StepCopy copy = entry.copy;
   if (!entry.guarded) {
     try {
-      action.Update(eased);
+      if (copy.target) {
+        // Some object has died since the copy was made, maybe its target: Update tests it.
+        copy.action->Update(SEasing::Easing(entry.ease, progress));
+        entry.deaths = deaths;
+      } else {
+        copy.function(copy, progress);
+      }
       return true;
     } catch (...) {
       // An action's target may have been written: a null or destroyed one raises.
@@ -187,24 +199,38 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
     const Processing processing(state);
     try {
       const std::uint32_t playId = state._playId;
-      action.Update(eased);
+      copy.function(copy, progress);
       TellListeners(state, playId);
     } catch (...) {
       CancelAfterError(state);
     }
   }
   listeners = listenerCount_;
+  deaths = platform::DeathCount();
   return true;
 }
 
 void TweenEngine::UpdateAll(bool lateUpdate) {
   if (lateUpdate && !tweens_.HasLateTweens()) return;
   const float clocks[] = {Time::Now(), Time::UnscaledNow()};
-  // Only user code adds a listener, and a step that runs alone runs none.
-  std::uint64_t listeners = listenerCount_;
+  // Only user code adds a listener or destroys an object, and a step that runs alone runs none.
+  std::uint64_t listeners = listenerCount_, deaths = platform::DeathCount();
+  // A copy that writes its target itself is stepped on the walk's way to the next tween that needs
+  // more.
+  const auto writes = [&](RunningTweens::Entry& entry) {
+    if (!entry.copy.function || !entry.copy.target || entry.listeners != listeners ||
+        entry.deaths != deaths) {
+      return false;
+    }
+    if (entry.late != lateUpdate) return true;
+    const float progress = ProgressAt(clocks[entry.unscaled], entry.start, entry.duration);
+    if (progress == 1) return false;
+    entry.copy.function(entry.copy, progress);
+    return true;
+  };
   RunningTweens::Walk walk(tweens_);
-  while (RunningTweens::Entry* const entry = walk.Next()) {
-    if (StepFromEntry(*entry, lateUpdate, clocks, listeners)) continue;
+  while (RunningTweens::Entry* const entry = walk.Next(writes)) {
+    if (StepFromEntry(*entry, lateUpdate, clocks, listeners, deaths)) continue;
     STweenState& state = *entry->state;
     if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
       continue;
@@ -221,6 +247,7 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
     // Counted before the step, so that whatever the step set off leaves the entry out of date.
     if (!ended) PrepareEntry(state, listeners);
     listeners = listenerCount_;
+    deaths = platform::DeathCount();
   }
 }
 

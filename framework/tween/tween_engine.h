@@ -25,7 +25,7 @@ class TweenEngine {
       state.isProcessing_ = true;
       // A pass makes the steps of such an entry without looking at the state.
       RunningTweens::Entry* const entry = RunningTweens::EntryOf(state);
-      if (entry && !entry->guarded) entry->action = nullptr;
+      if (entry && !entry->guarded) entry->Empty();
     }
     // NOLINTNEXTLINE(bugprone-exception-escape): the engine outlives its states.
     ~Processing() {
@@ -87,7 +87,8 @@ class TweenEngine {
   /// Steps the tween from its entry when the entry allows; false when it must go through the state.
   /// It is the body of the pass's loop, and a call of its own would cost a tenth of a pass.
   [[gnu::always_inline]] inline bool StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate,
-                                                   const float* clocks, std::uint64_t& listeners);
+                                                   const float* clocks, std::uint64_t& listeners,
+                                                   std::uint64_t& deaths);
   /// Lets the entry make the state's steps while they would do no more than ease and update.
   static void PrepareEntry(STweenState& state, std::uint64_t listeners);
   /// How far a leg from `start` of `duration` seconds has come at `now`, from 0 to 1.
