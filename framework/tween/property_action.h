@@ -58,10 +58,10 @@ class PropertyAction : public ComponentAction<platform::Ref<typename Property::O
   struct Writes {
     template <SEasingType Kind>
     static void At(const StepCopy& copy, float progress) {
-      const platform::Vector3 value =
-          Extrapolate(copy.from, copy.difference, SEasing::Ease<Kind>(progress));
-      PropertyAction::Quietly(static_cast<PropertyAction*>(copy.action)->_current) = value;
-      Property::Set(*static_cast<Owner*>(copy.target), value);
+      platform::Vector3& current =
+          PropertyAction::Quietly(static_cast<PropertyAction*>(copy.action)->_current);
+      current = Extrapolate(copy.from, copy.difference, SEasing::Ease<Kind>(progress));
+      Property::Set(*static_cast<Owner*>(copy.target), current);
     }
   };
 };

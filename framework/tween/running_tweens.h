@@ -30,6 +30,10 @@ class RunningTweens {
     bool guarded = true, late = false, unscaled = false;
 
     void Empty() { copy.function = nullptr; }
+    /// How far the leg has come at the clock that it runs on; its duration is more than 0.
+    float ProgressAt(const float* clocks) const {
+      return platform::Clamp01((clocks[unscaled] - start) / duration);
+    }
   };
 
   /// Visits once each tween that is still running at its turn. That includes those started on the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,22 +43,13 @@ namespace curves {
 
 using Curve = float (*)(float);
 
-/// `condition ? when : otherwise` without a branch, for a curve whose halves are cheap to work out
-/// both. A pass steps tweens at random points of their legs in turn, where a branch on the progress
-/// would be mispredicted half of the time, and each miss costs more than the other half's work.
-inline float Select(bool condition, float when, float otherwise) {
-  const std::uint32_t mask = 0u - static_cast<std::uint32_t>(condition);
-  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(when) & mask) |
-                              (std::bit_cast<std::uint32_t>(otherwise) & ~mask));
-}
-
 inline float linear(float t) { return t; }
 
 inline float easeInX2(float t) { return t * t; }
 inline float easeOutX2(float t) { return -(t - 2) * t; }
 inline float easeInOutX2(float t) {
   const float d = 2 * t;
-  return Select(d < 1, 0.5f * d * d, -0.5f * ((d - 1) * (d - 3) - 1));
+  return d < 1 ? 0.5f * d * d : -0.5f * ((d - 1) * (d - 3) - 1);
 }
 
 template <int Degree>
@@ -77,7 +67,7 @@ float EaseOutPower(float t) {
 template <int Degree>
 float EaseInOutPower(float t) {
   const float d = 2 * t;
-  return 0.5f * Select(d < 1, EaseInPower<Degree>(d), 2 - EaseInPower<Degree>(2 - d));
+  return 0.5f * (d < 1 ? EaseInPower<Degree>(d) : 2 - EaseInPower<Degree>(2 - d));
 }
 
 constexpr Curve easeInCubic = EaseInPower<3>, easeOutCubic = EaseOutPower<3>,

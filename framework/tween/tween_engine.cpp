@@ -172,7 +172,7 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
   // The other pass steps it.
   if (entry.late != lateUpdate) return true;
   // What a step through the state would find, in the middle of the leg.
-  const float progress = ProgressAt(clocks[entry.unscaled], entry.start, entry.duration);
+  const float progress = entry.ProgressAt(clocks);
   if (progress == 1) return false;
   STweenState& state = *entry.state;
   // Processing empties an entry that is not guarded, so only a guarded one can find its state being
@@ -223,7 +223,7 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
       return false;
     }
     if (entry.late != lateUpdate) return true;
-    const float progress = ProgressAt(clocks[entry.unscaled], entry.start, entry.duration);
+    const float progress = entry.ProgressAt(clocks);
     if (progress == 1) return false;
     entry.copy.function(entry.copy, progress);
     return true;
