@@ -26,6 +26,8 @@ class RunningTweens {
     TweenAction::StepCopy copy;
     float start = 0, duration = 0;
     std::uint64_t listeners = 0, deaths = 0;
+    /// The state's when the entry was made.
+    std::uint32_t playId = 0;
     SEasingType ease = SEasingType::linear;
     bool guarded = true, late = false, unscaled = false;
 

@@ -160,6 +160,7 @@ void TweenEngine::PrepareEntry(STweenState& state, std::uint64_t listeners) {
             state._duration,
             listeners,
             deaths,
+            state._playId,
             state._easeType,
             !(type && type->stepsAlone),
             state._lateUpdate,
@@ -175,9 +176,9 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
   const float progress = entry.ProgressAt(clocks);
   if (progress == 1) return false;
   STweenState& state = *entry.state;
-  // Processing empties an entry that is not guarded, so only a guarded one can find its state being
-  // processed, which a step through the state would leave alone.
-  if (entry.guarded && state.isProcessing_) return true;
+  // Processing empties its entry, so only a guarded step can find its state being processed, which
+  // a step through the state would leave alone.
+  if (entry.guarded && GuardedStepOf(state)) return true;
   // What the action runs may add tweens, which moves the entry.
   const TweenAction::StepCopy copy = entry.copy;
   if (!entry.guarded) {
@@ -196,18 +197,31 @@ bool TweenEngine::StepFromEntry(RunningTweens::Entry& entry, bool lateUpdate, co
       CancelAfterError(state);
     }
   } else {
-    const Processing processing(state);
-    try {
-      const std::uint32_t playId = state._playId;
-      copy.function(copy, progress);
-      TellListeners(state, playId);
-    } catch (...) {
-      CancelAfterError(state);
-    }
+    StepGuarded(state, copy, progress, entry.playId, listeners);
   }
   listeners = listenerCount_;
   deaths = platform::DeathCount();
   return true;
+}
+
+void TweenEngine::StepGuarded(STweenState& state, const TweenAction::StepCopy& copy, float progress,
+                              std::uint32_t playId, std::uint64_t listeners) {
+  GuardedStep step{&state, guardedSteps_};
+  guardedSteps_ = &step;
+  const ScopeExit end([&] {
+    guardedSteps_ = step.outer;
+    // Whatever gave it back to its pool did so under a Processing.
+    if (step.touched && state.releaseDue_ != STweenReleasable::None && !IsProcessing(state)) {
+      Release(state);
+    }
+  });
+  try {
+    copy.function(copy, progress);
+    // Only a count that has grown can mean that the tween has been given a listener.
+    if (listenerCount_ != listeners) TellListeners(state, playId);
+  } catch (...) {
+    CancelAfterError(state);
+  }
 }
 
 void TweenEngine::UpdateAll(bool lateUpdate) {
@@ -232,7 +246,7 @@ void TweenEngine::UpdateAll(bool lateUpdate) {
   while (RunningTweens::Entry* const entry = walk.Next(writes)) {
     if (StepFromEntry(*entry, lateUpdate, clocks, listeners, deaths)) continue;
     STweenState& state = *entry->state;
-    if (state._lateUpdate != lateUpdate || state.isProcessing_ || state.completed_) [[unlikely]] {
+    if (state._lateUpdate != lateUpdate || IsProcessing(state) || state.completed_) [[unlikely]] {
       continue;
     }
     bool ended = true;
@@ -308,7 +322,7 @@ STweenState& TweenEngine::NewState(float duration) {
     STweenState& state = *states_.Take();
     state.isPooled_ = false;
     // These two were given back while in use, and come back again when their tween ends.
-    if (state.isProcessing_) continue;
+    if (IsProcessing(state)) continue;
     if (Running().Contains(state)) {
       SLog::Error(TAG, "Duplication State " + state.ToString());
       continue;

@@ -21,15 +21,16 @@ class TweenEngine {
   /// data.
   class Processing {
    public:
-    explicit Processing(STweenState& state) : state_(state), nested_(state.isProcessing_) {
+    explicit Processing(STweenState& state)
+        : state_(state), wasProcessing_(state.isProcessing_), nested_(IsProcessing(state)) {
       state.isProcessing_ = true;
-      // A pass makes the steps of such an entry without looking at the state.
-      RunningTweens::Entry* const entry = RunningTweens::EntryOf(state);
-      if (entry && !entry->guarded) entry->Empty();
+      if (GuardedStep* const step = GuardedStepOf(state)) step->touched = true;
+      // A pass would make the steps of its entry without looking at the state.
+      if (RunningTweens::Entry* const entry = RunningTweens::EntryOf(state)) entry->Empty();
     }
     // NOLINTNEXTLINE(bugprone-exception-escape): the engine outlives its states.
     ~Processing() {
-      state_.isProcessing_ = nested_;
+      state_.isProcessing_ = wasProcessing_;
       if (state_.releaseDue_ != STweenReleasable::None && !nested_) [[unlikely]] {
         Current().Release(state_);
       }
@@ -39,8 +40,13 @@ class TweenEngine {
 
    private:
     STweenState& state_;
-    const bool nested_;
+    const bool wasProcessing_, nested_;
   };
+
+  /// Whether some code of the state's, or of its action's, is running.
+  static bool IsProcessing(const STweenState& state) {
+    return state.isProcessing_ || GuardedStepOf(state);
+  }
 
   struct PoolSizes {
     int stateCap = 1000, stateIncreaseCount = 1000;
@@ -118,6 +124,26 @@ class TweenEngine {
 
   /// Gives back what is due.
   void Release(STweenState& state);
+
+  /// A guarded step from an entry, during which its state counts as processed without being
+  /// written, so that the step need not reach the state's memory. The steps under way, one inside
+  /// another, are a list on the stack from the innermost.
+  struct GuardedStep {
+    const STweenState* state;
+    GuardedStep* outer;
+    /// Whether a Processing of the state has begun during the step.
+    bool touched = false;
+  };
+  static GuardedStep* GuardedStepOf(const STweenState& state) {
+    for (GuardedStep* step = guardedSteps_; step; step = step->outer) {
+      if (step->state == &state) return step;
+    }
+    return nullptr;
+  }
+  /// Steps the action from the copy, guarded.
+  void StepGuarded(STweenState& state, const TweenAction::StepCopy& copy, float progress,
+                   std::uint32_t playId, std::uint64_t listeners);
+  static inline GuardedStep* guardedSteps_ = nullptr;
 
   /// The listeners counted so far: while the count stands, nobody new listens to a tween that an
   /// entry steps.

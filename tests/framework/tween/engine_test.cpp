@@ -652,6 +652,41 @@ TEST_F(TweenEngineTest, ATweenFailingWithoutAGuardIsProcessedWhileItIsCancelled)
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("DestroyedObjectError")));
 }
 
+// It is given back once its setter has returned, not while it runs.
+TEST_F(TweenEngineTest, AValueTweenThatStopsItselfInItsSetterGoesBackToItsPoolAfterTheStep) {
+  std::function<void()> once = [] {};
+  STweenState& stopping =
+      STween::Play<ActionFloat>(0, 1, 60, [&](float) { std::exchange(once, [] {})(); });
+  RunFrames(2);
+  STweenState* startedInside = nullptr;
+  once = [&] {
+    stopping.Stop();
+    startedInside = &Recorded(60);
+  };
+  RunFrame();
+  EXPECT_NE(startedInside, &stopping);
+  EXPECT_EQ(&Named("next"), &stopping);
+}
+
+// The running array grows, and every entry moves, while the pass is in the middle of the step.
+TEST_F(TweenEngineTest, TweensStartedInsideAStepMayMoveEveryEntry) {
+  std::function<void()> once = [] {};
+  int steps = 0;
+  STween::Play<ActionFloat>(0, 1, 60, [&](float) {
+    ++steps;
+    std::exchange(once, [] {})();
+  });
+  STween::Play<ActionFloat>(0, 1, 60, [&](float) { ++steps; });
+  RunFrames(2);
+  once = [&] {
+    for (int i = 0; i < 900; ++i) STween::PlayBase<ActionDelayCall>(60);
+  };
+  steps = 0;
+  RunFrames(2);
+  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(STween::PlayCount(), 902);
+}
+
 TEST_F(TweenEngineTest, AnErrorCancelsItsTweenAlone) {
   const auto cube = NewObject("Cube");
   STween::Play<ActionMove>(cube->GetTransform(), {1, 0, 0}, 1).SetOnCancel(Note("cancelled "));
