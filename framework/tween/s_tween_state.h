@@ -176,7 +176,8 @@ class STweenState final : public StepFieldOwner,
   friend class TweenEngine;
   friend class RunningTweens;
 
-  /// A guarded step from the running array tests this, as one through the state does.
+  /// Set while its code runs under a Processing; TweenEngine::IsProcessing also knows a guarded
+  /// step from the running array, which leaves it as it is.
   bool isProcessing_ = false;
   /// What goes back to the pools as soon as the state is no longer being processed.
   STweenReleasable releaseDue_ = STweenReleasable::None;

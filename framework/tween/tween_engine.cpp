@@ -347,6 +347,8 @@ void TweenEngine::ReleaseState(STweenState& state) {
 void TweenEngine::ReleaseAction(BaseTweenAction& action) {
   if (!action._type) return;
   action.Reset();
+  // So that configuring it for its next tween does not reach the state of its last one.
+  action._state = nullptr;
   PoolOf(*action._type).Release(&action);
 }
 

@@ -18,7 +18,10 @@ namespace ZAvedureve {
 template <class T>
 class Batches {
  public:
-  Batches(std::size_t size, std::size_t alignment) : size_(size), alignment_(alignment) {}
+  /// A block starts on a cache line, so that objects of a size that is a multiple of one lie each
+  /// on lines of their own, and a field does not straddle two of them.
+  Batches(std::size_t size, std::size_t alignment)
+      : size_(size), alignment_(std::max<std::size_t>(alignment, 64)) {}
   ~Batches() {
     for (T* const object : objects_) std::destroy_at(object);
   }
