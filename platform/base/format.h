@@ -31,8 +31,8 @@ std::string RealText(double value, std::string_view format, const Culture& cultu
 /// F (decimals) and N (decimals, with groups); another format raises FormatError. Without one a
 /// float is the shortest text that reads back the same. A char array's text ends at its first null
 /// character, or at its end. Bools are "True" and "False", enumerations their names, missing values
-/// empty. A class speaks through `ToString(format, culture)` or `ToString()`; one with neither gives
-/// its type's name.
+/// empty. A class speaks through `ToString(format, culture)` or `ToString()`; one with neither
+/// gives its type's name.
 template <class T>
 std::string ToText(const T& value, std::string_view format = {},
                    const Culture& culture = Culture::Device()) {
