@@ -8,14 +8,15 @@
 
 namespace ZAvedureve::TweenAction {
 
-/// Whether `Self`'s Update runs alone: a transform's own setters call no other code, where a setter
+/// A property set by a transform's own member function. Those call no other code, where a setter
 /// function of the caller's may run anything.
+template <class Property>
+concept SetByTransformItself =
+    std::same_as<typename Property::Owner, platform::Transform> && Property::kSetByOwner;
+
+/// Whether `Self`'s Update runs alone.
 template <class Property, class Self>
-using StepsAloneOn =
-    std::conditional_t < std::same_as<typename Property::Owner, platform::Transform>&& requires {
-  requires Property::kSetByOwner;
-}
-, Self, void > ;
+using StepsAloneOn = std::conditional_t<SetByTransformItself<Property>, Self, void>;
 
 /// Drives the whole value.
 template <class Property>

@@ -51,6 +51,7 @@ template <class Whole, auto Field>
 struct TweenPropertyField {
   using Owner = typename Whole::Owner;
   using Value = typename TweenProperty<Field>::Value;
+  static constexpr bool kSetByOwner = Whole::kSetByOwner;
 
   static Value Get(Owner& owner) { return Whole::Get(owner).*Field; }
 
