@@ -27,7 +27,7 @@ std::ranges::range_value_t<Sequence> ToRandom(Sequence&& sequence) {
 /// The same, each as likely as its weight; an empty std::function or a null pointer weighs them all
 /// alike. Negative weights can make it find none.
 template <std::ranges::input_range Sequence>
-std::ranges::range_value_t<Sequence> ToRandom(Sequence&& sequence, auto getWeight) {
+std::ranges::range_value_t<Sequence> ToRandom(Sequence&& sequence, const auto& getWeight) {
   const auto list = PLists::ToPList(sequence);
   if (list.size() < 2 || IsEmptyFunction(getWeight)) return ListExtension::ToRandom(list);
   float sum = 0;

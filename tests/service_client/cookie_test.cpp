@@ -211,6 +211,7 @@ void ExpectNoValueLogged(const std::string& text, MaskedCookies::Form form) {
   const auto readValue = [&](Cookie (&create)(std::string_view), std::string_view entry) {
     try {
       values.push_back(create(entry).Value);
+      // NOLINTNEXTLINE(bugprone-empty-catch): an entry that cannot be read has no value to hide.
     } catch (const FormatError&) {
     }
   };
@@ -223,6 +224,7 @@ void ExpectNoValueLogged(const std::string& text, MaskedCookies::Form form) {
   } else {
     try {
       jar.Store(text);
+      // NOLINTNEXTLINE(bugprone-empty-catch): the jar keeps what it read before the fault.
     } catch (const FormatError&) {
     }
     for (const std::string& entry : SplitCookies(text)) readValue(CreateCookie, entry);

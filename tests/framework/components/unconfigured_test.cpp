@@ -25,6 +25,7 @@ void CallEveryMethod(const Ref<Component>& component, const Type* type) {
       }
       try {
         method.Invoke(Instance::Of(*component), arguments);
+        // NOLINTNEXTLINE(bugprone-empty-catch): a typed error is the worst that a method may do.
       } catch (const Error&) {
       } catch (...) {
         ADD_FAILURE() << ErrorText(std::current_exception());
