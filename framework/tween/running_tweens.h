@@ -50,16 +50,12 @@ class RunningTweens {
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    /// Null at the end. It lasts until a tween is added.
-    Entry* Next() {
-      return Next([](Entry& /*entry*/) { return false; });
-    }
-
-    /// The same, but each tween on the way goes to `quick` first, which steps it or refuses it,
-    /// and the first that it refuses is the one given. `quick` runs no user code, which might
-    /// change the running tweens, so the walk need not allow for that in between.
-    template <class Quick>
-    Entry* Next(Quick quick) {
+    /// Null at the end. It lasts until a tween is added. Each tween on the way goes to `quick`
+    /// first, if given, which steps it or refuses it, and the first that it refuses is the one
+    /// given. `quick` runs no user code, which might change the running tweens, so the walk need
+    /// not allow for that in between.
+    template <class Quick = bool (*)(Entry&)>
+    Entry* Next(Quick quick = [](Entry& /*entry*/) { return false; }) {
       if (atLast_) return nullptr;
       const std::span<Entry> entries = tweens_.entries_;
       while (place_ < entries.size() && (!entries[place_].state || quick(entries[place_]))) {
@@ -67,7 +63,8 @@ class RunningTweens {
       }
       if (place_ == entries.size()) return nullptr;
       Entry* const current = &entries[place_++];
-      atLast_ = !SkipGaps(entries, place_);
+      while (place_ < entries.size() && !entries[place_].state) ++place_;
+      atLast_ = place_ == entries.size();
       return current;
     }
 
@@ -107,12 +104,6 @@ class RunningTweens {
   }
 
  private:
-  /// Moves `place` to the next tween from there; false when there is none.
-  static bool SkipGaps(std::span<const Entry> entries, std::size_t& place) {
-    while (place < entries.size() && !entries[place].state) ++place;
-    return place < entries.size();
-  }
-
   void CloseGaps() {
     if (!hasGaps_) return;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.state; });
