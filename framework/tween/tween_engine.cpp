@@ -64,8 +64,10 @@ float TweenEngine::EasedValue(const STweenState& state, float progress) {
   float value = 1;
   if (state._duration > 0) {
     const float ratio = state.forward_ || mirrored ? progress : 1 - progress;
-    if (state.hasEaseFunction_ || state._easeType == SEasingType::animationCurve) [[unlikely]] {
-      value = OwnEase(state, ratio);
+    if (state.hasEaseFunction_) [[unlikely]] {
+      value = state.EvaluateEaseFunction(ratio);
+    } else if (state._easeType == SEasingType::animationCurve && state._easeCurve) [[unlikely]] {
+      value = state._easeCurve->Evaluate(ratio);
     } else {
       value = SEasing::Easing(state._easeType, ratio);
     }
@@ -76,32 +78,26 @@ float TweenEngine::EasedValue(const STweenState& state, float progress) {
   return mirrored ? 1 - value : value;
 }
 
-float TweenEngine::OwnEase(const STweenState& state, float ratio) {
-  if (state.hasEaseFunction_) return state.EvaluateEaseFunction(ratio);
-  if (state._easeCurve) return state._easeCurve->Evaluate(ratio);
-  return SEasing::Easing(state._easeType, ratio);
-}
-
-bool TweenEngine::PassesChecks(const STweenState& state) {
-  return (!state._checkBehaviour || state.EnableBehaviour()) &&
-         (!state._checkSceneObject || state.EnableSceneObject());
-}
-
 bool TweenEngine::Step(STweenState& state, float now) {
   if (state.paused_) return false;
   // Whatever the step calls may stop the tween, and the step ends there.
   const std::uint32_t playId = state._playId;
+  const auto ended = [&] { return state._playId != playId; };
   if (!IsUnderWay(state)) [[unlikely]] {
-    if (!BeginStep(state, now)) return true;
+    // Preparing may replay the tween, which is then prepared again at its next step.
+    if (!state.initialized_) state.Prepare(now);
+    if (!state.started_ && !ended()) state.ExecuteOnStart();
+    if (!ended() && ((state._checkBehaviour && !state.EnableBehaviour()) ||
+                     (state._checkSceneObject && !state.EnableSceneObject()))) {
+      Stop(state, false);
+    }
+    if (ended()) return true;
   }
 
-  const float progress = ProgressAt(now, state.startTime_, state._duration);
+  const float progress =
+      state._duration > 0 ? Clamp01((now - state.startTime_) / state._duration) : 1;
   state.Action().Update(EasedValue(state, progress));
   return TellListeners(state, playId) || (progress == 1 && EndLeg(state, now));
-}
-
-float TweenEngine::ProgressAt(float now, float start, float duration) {
-  return duration > 0 ? Clamp01((now - start) / duration) : 1;
 }
 
 bool TweenEngine::TellListeners(STweenState& state, std::uint32_t playId) {
@@ -115,16 +111,6 @@ bool TweenEngine::TellListeners(STweenState& state, std::uint32_t playId) {
 bool TweenEngine::IsUnderWay(const STweenState& state) {
   return state.initialized_ && state.started_ && state._checkBehaviour.Value().IsNull() &&
          state._checkSceneObject.Value().IsNull();
-}
-
-bool TweenEngine::BeginStep(STweenState& state, float now) {
-  const std::uint32_t playId = state._playId;
-  const auto ended = [&] { return state._playId != playId; };
-  // Preparing may replay the tween, which is then prepared again at its next step.
-  if (!state.initialized_) state.Prepare(now);
-  if (!state.started_ && !ended()) state.ExecuteOnStart();
-  if (!ended() && !PassesChecks(state)) Stop(state, false);
-  return !ended();
 }
 
 bool TweenEngine::EndLeg(STweenState& state, float now) {

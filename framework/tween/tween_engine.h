@@ -97,8 +97,6 @@ class TweenEngine {
                                                    std::uint64_t& deaths);
   /// Lets the entry make the state's steps while they would do no more than ease and update.
   static void PrepareEntry(STweenState& state, std::uint64_t listeners);
-  /// How far a leg from `start` of `duration` seconds has come at `now`, from 0 to 1.
-  static float ProgressAt(float now, float start, float duration);
   /// Tells whoever hears each step; true when the tween has ended by then.
   bool TellListeners(STweenState& state, std::uint32_t playId);
   /// Whether a step in the middle of a leg only eases and updates, neither preparing nor starting
@@ -109,17 +107,11 @@ class TweenEngine {
   /// as they stand.
   bool Step(STweenState& state, float now);
   bool EndLeg(STweenState& state, float now);
-  /// The start of a step that prepares or starts the tween, or tests its checks; false when the
-  /// tween has ended on the way.
-  bool BeginStep(STweenState& state, float now);
-  static bool PassesChecks(const STweenState& state);
   /// Whether the easing is the kind's own curve as it stands, on a forward leg: all that a step
   /// from the running array knows of easing.
   static bool EasesPlainly(const STweenState& state);
   /// Defined inline beside the step, its one caller.
   static inline float EasedValue(const STweenState& state, float progress);
-  /// The ease function or the curve, when either stands for the kind.
-  static float OwnEase(const STweenState& state, float ratio);
   void CancelAfterError(STweenState& state);
 
   /// Gives back what is due.
@@ -140,7 +132,6 @@ class TweenEngine {
     }
     return nullptr;
   }
-  /// Steps the action from the copy, guarded.
   void StepGuarded(STweenState& state, const TweenAction::StepCopy& copy, float progress,
                    std::uint32_t playId, std::uint64_t listeners);
   static inline GuardedStep* guardedSteps_ = nullptr;
