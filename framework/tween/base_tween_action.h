@@ -48,47 +48,6 @@ struct ActionClass {
   StepCopy (*copy)(BaseTweenAction& action, SEasingType ease);
 };
 
-/// A class of actions says that its Update runs alone by naming, as `StepsAloneBy`, the class whose
-/// Update does. It counts only while that Update is the one that its actions run.
-template <class Action>
-constexpr bool StepsAlone() {
-  if constexpr (requires { typename Action::StepsAloneBy; }) {
-    using By = typename Action::StepsAloneBy;
-    if constexpr (!std::is_void_v<By>) {
-      return std::same_as<decltype(&Action::Update), void (By::*)(float)>;
-    }
-  }
-  return false;
-}
-
-/// One function of `Steps::At<kind>` for each easing kind, in the order of SEasingType.
-template <class Steps>
-inline constexpr auto kStepsByEasing = []<std::size_t... Kinds>(std::index_sequence<Kinds...>) {
-  return std::array<StepCopy::Function, sizeof...(Kinds)>{
-      &Steps::template At<static_cast<SEasingType>(Kinds)>...};
-}
-(std::make_index_sequence<curves::kAll.size()>());
-
-/// A copy that calls the action's Update.
-StepCopy UpdateCopy(BaseTweenAction& action, SEasingType ease);
-
-/// The class whose Update a class of actions runs alone may write its target itself.
-template <class Action>
-StepCopy CopyFor(BaseTweenAction& action, SEasingType ease) {
-  if constexpr (StepsAlone<Action>() &&
-                requires { Action::StepsAloneBy::CopyWrites(action, ease); }) {
-    return Action::StepsAloneBy::CopyWrites(action, ease);
-  } else {
-    return UpdateCopy(action, ease);
-  }
-}
-
-template <class Action>
-inline constexpr ActionClass kActionClass{
-    typeid(Action),       sizeof(Action),
-    alignof(Action),      [](void* place) -> BaseTweenAction* { return new (place) Action(); },
-    StepsAlone<Action>(), &CopyFor<Action>};
-
 /// The part of a tween that knows its target and its values. Actions are pooled by class, and are
 /// configured by calls after they have been taken. Frame thread only.
 class BaseTweenAction : public StepFieldOwner {
@@ -118,6 +77,27 @@ class BaseTweenAction : public StepFieldOwner {
   BaseTweenAction() = default;
 };
 
+/// A class of actions says that its Update runs alone by naming, as `StepsAloneBy`, the class whose
+/// Update does. It counts only while that Update is the one that its actions run.
+template <class Action>
+constexpr bool StepsAlone() {
+  if constexpr (requires { typename Action::StepsAloneBy; }) {
+    using By = typename Action::StepsAloneBy;
+    if constexpr (!std::is_void_v<By>) {
+      return std::same_as<decltype(&Action::Update), void (By::*)(float)>;
+    }
+  }
+  return false;
+}
+
+/// One function of `Steps::At<kind>` for each easing kind, in the order of SEasingType.
+template <class Steps>
+inline constexpr auto kStepsByEasing = []<std::size_t... Kinds>(std::index_sequence<Kinds...>) {
+  return std::array<StepCopy::Function, sizeof...(Kinds)>{
+      &Steps::template At<static_cast<SEasingType>(Kinds)>...};
+}
+(std::make_index_sequence<curves::kAll.size()>());
+
 struct UpdateSteps {
   template <SEasingType Kind>
   static void At(const StepCopy& copy, float progress) {
@@ -125,9 +105,27 @@ struct UpdateSteps {
   }
 };
 
+/// A copy that calls the action's Update.
 inline StepCopy UpdateCopy(BaseTweenAction& action, SEasingType ease) {
   return {kStepsByEasing<UpdateSteps>[SEasing::IndexOf(ease)], &action};
 }
+
+/// The class whose Update a class of actions runs alone may write its target itself.
+template <class Action>
+StepCopy CopyFor(BaseTweenAction& action, SEasingType ease) {
+  if constexpr (StepsAlone<Action>() &&
+                requires { Action::StepsAloneBy::CopyWrites(action, ease); }) {
+    return Action::StepsAloneBy::CopyWrites(action, ease);
+  } else {
+    return UpdateCopy(action, ease);
+  }
+}
+
+template <class Action>
+inline constexpr ActionClass kActionClass{
+    typeid(Action),       sizeof(Action),
+    alignof(Action),      [](void* place) -> BaseTweenAction* { return new (place) Action(); },
+    StepsAlone<Action>(), &CopyFor<Action>};
 
 /// What stands for the difference of a value that has none.
 struct NoDifference {

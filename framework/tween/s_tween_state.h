@@ -7,8 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "framework/core/object_linked_list.h"
@@ -200,8 +198,7 @@ class STweenState final : public StepFieldOwner,
  private:
   StepField<float> startTime_{*this};
   StepField<bool> initialized_{*this}, started_{*this}, paused_{*this}, forward_{*this, true};
-  StepField<bool> completed_{*this};
-  StepField<bool> hasEaseFunction_{*this};
+  StepField<bool> completed_{*this}, hasEaseFunction_{*this};
 
  public:
   /// None, or what each step tests; one that has been destroyed counts as none. A step reads these
