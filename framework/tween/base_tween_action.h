@@ -129,7 +129,7 @@ inline constexpr ActionClass kActionClass{
 
 /// What stands for the difference of a value that has none.
 struct NoDifference {
-  explicit NoDifference(StepFieldOwner& /*owner*/) {}
+  explicit NoDifference(StepFieldOwner::Place /*place*/) {}
 };
 
 template <class T>
@@ -153,10 +153,10 @@ class VariableAction : public BaseTweenAction {
     if constexpr (Extrapolated<Variable>) diff = Difference<Variable>(to.Value()) - from.Value();
   }
 
-  StepField<Variable> from{*this}, to{*this};
+  StepField<Variable> from{FieldPlace()}, to{FieldPlace()};
   [[no_unique_address]] std::conditional_t<Extrapolated<Variable>, StepField<Difference<Variable>>,
                                            NoDifference>
-      diff{*this};
+      diff{FieldPlace()};
 
  protected:
   VariableAction() = default;
@@ -179,7 +179,7 @@ class ComponentAction : public ComponentAction<Subject, Variable> {
     return platform::Format("{0}(Cur:{1})", VariableAction<Variable>::ToString(), _current);
   }
 
-  StepField<Current> _current{*this};
+  StepField<Current> _current{this->FieldPlace()};
 
  protected:
   ComponentAction() = default;
@@ -201,7 +201,7 @@ class ComponentAction<Subject, Variable, void> : public VariableAction<Variable>
 
   void SetComponent(Subject target) { _target = std::move(target); }
 
-  StepField<Subject> _target{*this};
+  StepField<Subject> _target{this->FieldPlace()};
 
  protected:
   ComponentAction() = default;

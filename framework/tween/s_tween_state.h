@@ -168,7 +168,7 @@ class STweenState final : public StepFieldOwner,
   // What every step reads comes first, close together, and what a step from the running array
   // reads first of all.
   /// Grows at each creation and each stop.
-  StepField<std::uint32_t> _playId{*this};
+  StepField<std::uint32_t> _playId{FieldPlace()};
 
  private:
   friend class TweenEngine;
@@ -186,37 +186,38 @@ class STweenState final : public StepFieldOwner,
   std::size_t runningPlace_ = 0;
 
  public:
-  StepField<BaseTweenAction*> _action{*this};
+  StepField<BaseTweenAction*> _action{FieldPlace()};
   /// Of one leg.
-  StepField<float> _duration{*this};
-  StepField<float> _easePow{*this, 1};
-  StepField<SEasingType> _easeType{*this, SEasingType::linear};
+  StepField<float> _duration{FieldPlace()};
+  StepField<float> _easePow{FieldPlace(), 1};
+  StepField<SEasingType> _easeType{FieldPlace(), SEasingType::linear};
   /// Stepped by the late pass in place of the per-frame one.
-  StepField<bool> _lateUpdate{*this};
-  StepField<bool> _unscaledTime{*this}, _easeReverse{*this};
+  StepField<bool> _lateUpdate{FieldPlace()};
+  StepField<bool> _unscaledTime{FieldPlace()}, _easeReverse{FieldPlace()};
 
  private:
-  StepField<float> startTime_{*this};
-  StepField<bool> initialized_{*this}, started_{*this}, paused_{*this}, forward_{*this, true};
-  StepField<bool> completed_{*this}, hasEaseFunction_{*this};
+  StepField<float> startTime_{FieldPlace()};
+  StepField<bool> initialized_{FieldPlace()}, started_{FieldPlace()}, paused_{FieldPlace()},
+      forward_{FieldPlace(), true};
+  StepField<bool> completed_{FieldPlace()}, hasEaseFunction_{FieldPlace()};
 
  public:
   /// None, or what each step tests; one that has been destroyed counts as none. A step reads these
   /// too, so they follow the fields above.
-  StepField<platform::Ref<platform::Behaviour>> _checkBehaviour{*this};
-  StepField<platform::Ref<platform::SceneObject>> _checkSceneObject{*this};
+  StepField<platform::Ref<platform::Behaviour>> _checkBehaviour{FieldPlace()};
+  StepField<platform::Ref<platform::SceneObject>> _checkSceneObject{FieldPlace()};
 
-  StepField<bool> _beginApply{*this}, _isDummy{*this};
-  StepField<SLoopType> _loopType{*this, SLoopType::Once};
+  StepField<bool> _beginApply{FieldPlace()}, _isDummy{FieldPlace()};
+  StepField<SLoopType> _loopType{FieldPlace(), SLoopType::Once};
   /// Forward legs, or there-and-back cycles of a ping-pong.
-  StepField<int> _loopCount{*this};
-  StepField<float> _delay{*this};
+  StepField<int> _loopCount{FieldPlace()};
+  StepField<float> _delay{FieldPlace()};
   /// From 1, in the order of construction.
   const int instanceID;
-  StepField<std::string> _tag{*this};
+  StepField<std::string> _tag{FieldPlace()};
   /// No step reads it.
   ObjectIdentity _ref;
-  StepField<std::optional<platform::Curve>> _easeCurve{*this};
+  StepField<std::optional<platform::Curve>> _easeCurve{FieldPlace()};
 
  private:
   struct Extras;

@@ -23,7 +23,20 @@ class StepFieldOwner {
  public:
   virtual void StepFieldWritten() = 0;
 
+  /// What a field is made from: only an owner can give one, of itself.
+  class Place {
+    friend class StepFieldOwner;
+    template <class>
+    friend class StepField;
+
+    explicit Place(StepFieldOwner& owner) : owner_(owner) {}
+    StepFieldOwner& owner_;
+  };
+
  protected:
+  /// For the fields declared in the owner: `StepField<float> duration{FieldPlace()};`.
+  Place FieldPlace() { return Place(*this); }
+
   StepFieldOwner() = default;
   StepFieldOwner(const StepFieldOwner&) = default;
   StepFieldOwner& operator=(const StepFieldOwner&) = default;
@@ -43,9 +56,9 @@ class StepFieldOwner {
 template <class T>
 class StepField {
  public:
-  /// Inside `owner`, which it finds again by its place there.
-  explicit StepField(StepFieldOwner& owner, T value = T())
-      : value_(std::move(value)), fromOwner_(PlaceIn(owner)) {}
+  /// Inside the owner that gave the place, which it finds again by its place there.
+  explicit StepField(StepFieldOwner::Place place, T value = T())
+      : value_(std::move(value)), fromOwner_(PlaceIn(place.owner_)) {}
 
   StepField(const StepField&) = delete;
   StepField& operator=(const StepField& other) { return *this = other.value_; }

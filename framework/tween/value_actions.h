@@ -142,7 +142,7 @@ class BaseActionValueObject : public SetterAction<ObjectSetter<C, T>, T> {
     this->_target(argument.Value(), value);
   }
 
-  StepField<C> argument{*this};
+  StepField<C> argument{this->FieldPlace()};
 
  private:
   [[no_unique_address]] ArgumentGuard<C> guard_;

@@ -187,6 +187,12 @@ TEST_F(TweenStateTest, OnlyTheEngineMakesStates) {
   EXPECT_FALSE(std::is_default_constructible_v<STweenState>);
 }
 
+// One made elsewhere would tell a wrong address of its writes.
+TEST_F(TweenStateTest, OnlyAStateOrAnActionMakesItsOwnFields) {
+  EXPECT_FALSE((std::is_constructible_v<STweenState::StepField<int>, STweenState&>));
+  EXPECT_FALSE((std::is_constructible_v<StepFieldOwner::Place, STweenState&>));
+}
+
 TEST_F(TweenStateTest, AFieldFormatsAsItsValue) {
   STweenState& tween = Recorded(2).EaseX2In().UseLateUpdate();
   EXPECT_EQ(Format("{0} {1} {2} {3:F1}", tween._duration, tween._easeType, tween._lateUpdate,
